@@ -1,0 +1,118 @@
+#include "engine/core/AssetDatabase.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/AssetError.h"
+#include "engine/core/FieldReader.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectReadContext.h"
+#include "engine/core/TypeRegistry.h"
+
+#ifndef POP_SOURCE_ASSETS_DIR
+#define POP_SOURCE_ASSETS_DIR "assets"
+#endif
+
+namespace engine {
+
+AssetDatabase::AssetDatabase(Engine&) {
+  const char* fromEnv = std::getenv("POP_ASSETS_DIR");
+  root_ = fromEnv && *fromEnv ? fromEnv : POP_SOURCE_ASSETS_DIR;
+}
+
+AssetDatabase::~AssetDatabase() = default;
+
+DataAsset* AssetDatabase::Load(std::string_view path) {
+  if (auto it = assets_.find(path); it != assets_.end()) return it->second.get();
+  const std::string key(path);
+  const std::filesystem::path file = root_ / (key + ".json");
+  std::ifstream in(file);
+  if (!in) {
+    Log::Error("asset not found: " + key + " (" + file.string() + ")");
+    return nullptr;
+  }
+  nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+  if (document.is_discarded() || !document.is_object()) {
+    Log::Error("asset " + file.string() + " is not a valid JSON object");
+    return nullptr;
+  }
+  try {
+    Read(key, document, true);
+  } catch (const AssetError& error) {
+    assets_.erase(key);
+    Log::Error(std::string("broken asset ") + error.what());
+    return nullptr;
+  }
+  auto it = assets_.find(key);
+  return it == assets_.end() ? nullptr : it->second.get();
+}
+
+std::unique_ptr<DataAsset> AssetDatabase::Read(const std::string& path, const nlohmann::json& document,
+                                               bool cacheFirst) {
+  const FieldReader top(document, path);
+  std::string type;
+  top.Required("type", type);
+  const TypeRegistry::AssetFactory* factory = TypeRegistry::FindAsset(type);
+  if (!factory) top.Fail("type", "names the unknown asset type '" + type + "'");
+  std::unique_ptr<DataAsset> asset = (*factory)();
+  double id = 0;
+  asset->assetId_ = top.Read("id", id) ? static_cast<std::uint64_t>(id) : DataAsset::IdentityOf(path);
+  asset->assetPath_ = path;
+  asset->typeName_ = type;
+  asset->SetName(path.substr(path.find_last_of('/') + 1));
+  asset->source_ = std::make_shared<const nlohmann::json>(document.contains("fields") ? document["fields"]
+                                                                                      : nlohmann::json::object());
+  DataAsset* raw = asset.get();
+  if (cacheFirst) assets_[path] = std::move(asset);  // cached before reading, so references may loop back
+  ObjectReadContext context(path, *this);
+  raw->Load(FieldReader(*raw->source_, path), context);
+  context.RunFixups();
+  return asset;
+}
+
+std::vector<DataAsset*> AssetDatabase::LoadAll(std::string_view folder) {
+  std::vector<DataAsset*> result;
+  const std::filesystem::path dir = root_ / std::string(folder);
+  std::error_code error;
+  if (!std::filesystem::is_directory(dir, error)) return result;
+  std::vector<std::string> paths;
+  for (auto it = std::filesystem::recursive_directory_iterator(dir, error);
+       !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+    std::string relative = std::filesystem::relative(it->path(), root_).replace_extension("").generic_string();
+    paths.push_back(std::move(relative));
+  }
+  std::sort(paths.begin(), paths.end());
+  for (const std::string& path : paths)
+    if (DataAsset* asset = Load(path)) result.push_back(asset);
+  return result;
+}
+
+DataAsset* AssetDatabase::Add(std::string path, std::unique_ptr<DataAsset> asset, std::uint64_t id) {
+  asset->assetPath_ = path;
+  asset->assetId_ = id ? id : DataAsset::IdentityOf(path);
+  if (asset->Name().empty()) asset->SetName(path.substr(path.find_last_of('/') + 1));
+  DataAsset* raw = asset.get();
+  assets_[std::move(path)] = std::move(asset);
+  return raw;
+}
+
+std::unique_ptr<DataAsset> AssetDatabase::Instantiate(const DataAsset& asset) {
+  if (!asset.source_) return nullptr;  // made in code: nothing authored to copy from
+  nlohmann::json document = {{"type", asset.typeName_}, {"id", asset.assetId_}, {"fields", *asset.source_}};
+  try {
+    std::unique_ptr<DataAsset> copy = Read(asset.assetPath_, document, false);
+    copy->SetName(asset.Name() + " (copy)");
+    return copy;
+  } catch (const AssetError& error) {
+    Log::Error(std::string("cannot copy asset ") + error.what());
+    return nullptr;
+  }
+}
+
+void Resources::UnloadUnusedAssets() { Log::Info("unloading unused assets"); }
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/DataAsset.h"
+
+namespace engine {
+
+class Engine;
+
+// Data assets by resource path ("Data Manager/PlayerData" is <root>/Data Manager/PlayerData.json).
+// Each asset is loaded once and lives as long as the engine. A broken or missing asset is logged
+// with its path and the field at fault and reads as absent.
+//
+// File format: {"type": "<registered type>", "id": <optional stable number>, "fields": {...}}
+class AssetDatabase {
+ public:
+  explicit AssetDatabase(Engine& engine);
+  ~AssetDatabase();
+
+  // The default root is $POP_ASSETS_DIR, else the assets folder of the source tree.
+  void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
+  const std::filesystem::path& Root() const { return root_; }
+
+  DataAsset* Load(std::string_view path);
+  template <class T>
+  T* Load(std::string_view path) {
+    return dynamic_cast<T*>(Load(path));
+  }
+  // Every asset in the folder and below it, in path order.
+  std::vector<DataAsset*> LoadAll(std::string_view folder);
+  template <class T>
+  std::vector<T*> LoadAll(std::string_view folder) {
+    std::vector<T*> typed;
+    for (DataAsset* asset : LoadAll(folder))
+      if (T* t = dynamic_cast<T*>(asset)) typed.push_back(t);
+    return typed;
+  }
+
+  // Takes an asset made in code (tests, generated content) under a resource path.
+  DataAsset* Add(std::string path, std::unique_ptr<DataAsset> asset, std::uint64_t id = 0);
+  template <class T>
+  T* Add(std::string path, std::unique_ptr<T> asset, std::uint64_t id = 0) {
+    return static_cast<T*>(Add(std::move(path), std::unique_ptr<DataAsset>(std::move(asset)), id));
+  }
+  // A fresh in-memory copy read from the same authored fields; the shipped asset stays untouched.
+  std::unique_ptr<DataAsset> Instantiate(const DataAsset& asset);
+  bool IsLoaded(std::string_view path) const { return assets_.find(path) != assets_.end(); }
+  size_t Count() const { return assets_.size(); }
+
+ private:
+  std::unique_ptr<DataAsset> Read(const std::string& path, const nlohmann::json& document, bool cacheFirst);
+
+  std::filesystem::path root_;
+  std::map<std::string, std::unique_ptr<DataAsset>, std::less<>> assets_;
+};
+
+// Static face of the current engine's asset database.
+class Resources {
+ public:
+  template <class T>
+  static T* Load(std::string_view path);
+  template <class T>
+  static std::vector<T*> LoadAll(std::string_view folder);
+  static void UnloadUnusedAssets();
+};
+
+}  // namespace engine
+
+#include "engine/core/Engine.h"
+
+template <class T>
+T* engine::Resources::Load(std::string_view path) {
+  return Engine::Current().Assets().Load<T>(path);
+}
+template <class T>
+std::vector<T*> engine::Resources::LoadAll(std::string_view folder) {
+  return Engine::Current().Assets().LoadAll<T>(folder);
+}

@@ -1,0 +1,115 @@
+#include "engine/core/ObjectReader.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/AssetDatabase.h"
+#include "engine/core/AssetError.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FieldReader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectReadContext.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+namespace {
+
+void ReadTransform(const FieldReader& node, GameObject& object) {
+  Transform& t = object.GetTransform();
+  glm::vec3 v;
+  if (node.Read("position", v)) t.SetLocalPosition(v);
+  if (node.Read("rotation", v)) t.SetLocalEulerAngles(v);
+  if (node.Read("scale", v)) t.SetLocalScale(v);
+}
+
+void ReadComponents(const FieldReader& node, GameObject& object, ObjectReadContext& context) {
+  const nlohmann::json* list = node.Find("components");
+  if (!list) return;
+  if (!list->is_array()) node.Fail("components", "must be an array");
+  for (size_t i = 0; i < list->size(); ++i) {
+    const std::string where = "components[" + std::to_string(i) + "]";
+    const nlohmann::json& entry = (*list)[i];
+    FieldReader fields(entry, node.Path(), node.FieldName(where) + ".");
+    if (!entry.is_object()) node.Fail(where, "must be an object");
+    std::string type;
+    fields.Required("type", type);
+    const TypeRegistry::ComponentFactory* factory = TypeRegistry::FindComponent(type);
+    if (!factory) fields.Fail("type", "names the unknown component type '" + type + "'");
+    Component* component = (*factory)(object);
+    component->ReadFields(entry, context);
+  }
+}
+
+GameObject* BuildNode(const FieldReader& node, Transform* parent, Scene* scene, ObjectReadContext& context,
+                      GameObject** created = nullptr) {
+  if (!node.Json().is_object()) node.Fail("", "an object node must be a JSON object");
+  std::string name = "GameObject";
+  node.Read("name", name);
+  GameObject* object = parent ? GameObject::Create(name, parent) : GameObject::CreateIn(name, *scene);
+  if (created) *created = object;
+  bool active = true;
+  node.Read("active", active);
+  object->SetActive(active);
+  int layer = 0;
+  if (node.Read("layer", layer)) object->SetLayer(layer);
+  std::string tag;
+  if (node.Read("tag", tag)) object->SetTag(tag);
+  ReadTransform(node, *object);
+  ReadComponents(node, *object, context);
+  if (const nlohmann::json* children = node.Find("children")) {
+    if (!children->is_array()) node.Fail("children", "must be an array");
+    for (size_t i = 0; i < children->size(); ++i) {
+      const std::string where = "children[" + std::to_string(i) + "]";
+      BuildNode(FieldReader((*children)[i], node.Path(), node.FieldName(where) + "."), &object->GetTransform(),
+                scene, context);
+    }
+  }
+  return object;
+}
+
+}  // namespace
+
+void ObjectReader::ReadSceneFile(const std::string& path, Scene& scene) {
+  std::ifstream in(path);
+  if (!in) throw AssetError(path, "", "scene file not found");
+  nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+  if (document.is_discarded()) throw AssetError(path, "", "is not valid JSON");
+  ReadScene(document, scene, path);
+}
+
+void ObjectReader::ReadScene(const nlohmann::json& document, Scene& scene, const std::string& sourcePath) {
+  const FieldReader top(document, sourcePath);
+  const nlohmann::json* objects = top.Find("objects");
+  if (!objects || !objects->is_array()) top.Fail("objects", "must be an array of object nodes");
+  ObjectReadContext context(sourcePath, Engine::Current().Assets());
+  context.SetScene(&scene);
+  for (size_t i = 0; i < objects->size(); ++i)
+    BuildNode(FieldReader((*objects)[i], sourcePath, "objects[" + std::to_string(i) + "]."), nullptr, &scene,
+              context);
+  context.RunFixups();
+}
+
+GameObject* ObjectReader::Instantiate(const nlohmann::json& node, Transform* parent, const std::string& sourcePath) {
+  Engine& engine = Engine::Current();
+  ObjectReadContext context(sourcePath, engine.Assets());
+  Scene& scene = parent ? *parent->GetGameObject().GetScene() : engine.Scenes().ActiveSceneOrDefault();
+  engine.BeginConstruction();
+  GameObject* root = nullptr;
+  try {
+    BuildNode(FieldReader(node, sourcePath, "root."), parent, &scene, context, &root);
+    context.SetRoot(root);
+    context.RunFixups();
+  } catch (const AssetError& error) {
+    Log::Error(std::string("cannot instantiate ") + error.what());
+    GameObject::DestroyImmediate(root);
+    root = nullptr;
+  }
+  engine.EndConstruction();
+  return root;
+}
+
+}  // namespace engine
