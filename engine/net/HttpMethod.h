@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class HttpMethod { Head, Get };
+
+}  // namespace engine
