@@ -94,6 +94,12 @@ void Engine::RemovePhaseHook(FramePhase phase, EventToken token) {
 
 void Engine::RunPhase(FramePhase phase) { phaseHooks_[static_cast<size_t>(phase)].Raise(); }
 
+// A component marked for destruction, or on an object that is, acts no more while it waits for the
+// end of the frame.
+bool Engine::IsDoomed(const Component& c) {
+  return c.IsPendingDestroy() || c.GetGameObject().IsPendingDestroy();
+}
+
 void Engine::RunStarts() {
   // a Start may enable more components; they start in the same frame
   for (int round = 0; round < 16 && !startQueue_.empty(); ++round) {
@@ -103,7 +109,7 @@ void Engine::RunStarts() {
       auto* c = static_cast<Component*>(Object::Resolve(handle));
       if (!c) continue;
       c->startQueued_ = false;
-      if (c->started_ || !c->inEnabledState_) continue;
+      if (c->started_ || !c->inEnabledState_ || IsDoomed(*c)) continue;
       c->started_ = true;
       c->Start();
     }
@@ -114,7 +120,7 @@ void Engine::RunUpdates(bool late) {
   const size_t count = updateList_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = updateList_[i];
-    if (!c || !c->started_ || !c->inEnabledState_) continue;
+    if (!c || !c->started_ || !c->inEnabledState_ || IsDoomed(*c)) continue;
     if (late) {
       c->LateUpdate();
     } else {

@@ -102,6 +102,7 @@ class Engine {
   friend class Component;
   void RunFrame(double wallDelta);
   void RunPhase(FramePhase phase);
+  static bool IsDoomed(const Component& c);
   void RunStarts();
   void RunUpdates(bool late);
   void CompactUpdateList();
