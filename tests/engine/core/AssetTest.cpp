@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/AssetDatabase.h"
+#include "engine/core/DataAsset.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FieldReader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine::test {
+namespace {
+
+class PriceList : public DataAsset {
+ public:
+  int price = 0;
+  std::vector<int> steps;
+  void Load(const FieldReader& fields, ObjectReadContext&) override {
+    fields.Required("price", price);
+    fields.Read("steps", steps);
+  }
+};
+
+class OtherAsset : public DataAsset {};
+
+class AssetTest : public ::testing::Test {
+ protected:
+  std::filesystem::path root = std::filesystem::temp_directory_path() /
+                               ("pop-assets-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  Engine engine;
+
+  void SetUp() override {
+    std::filesystem::create_directories(root);
+    engine.Assets().SetRoot(root);
+    TypeRegistry::RegisterAsset<PriceList>("PriceList");
+    TypeRegistry::RegisterAsset<OtherAsset>("OtherAsset");
+  }
+  void TearDown() override { std::filesystem::remove_all(root); }
+  void Write(const std::string& path, const std::string& text) {
+    const auto file = root / (path + ".json");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+  }
+};
+
+TEST_F(AssetTest, LoadsOnceByPathWithAStableIdentity) {
+  Write("Shop/Prices", R"({"type": "PriceList", "fields": {"price": 300, "steps": [1, 2]}})");
+  Write("Shop/Named", R"({"type": "PriceList", "id": 77, "fields": {"price": 1}})");
+  auto* prices = Resources::Load<PriceList>("Shop/Prices");
+  ASSERT_NE(prices, nullptr);
+  EXPECT_EQ(prices->price, 300);
+  EXPECT_THAT(prices->steps, ::testing::ElementsAre(1, 2));
+  EXPECT_EQ(Resources::Load<PriceList>("Shop/Prices"), prices);
+  EXPECT_EQ(prices->AssetId(), DataAsset::IdentityOf("Shop/Prices"));
+  EXPECT_EQ(Resources::Load<PriceList>("Shop/Named")->AssetId(), 77u);
+  EXPECT_EQ(Resources::Load<OtherAsset>("Shop/Prices"), nullptr);  // wrong type reads as absent
+}
+
+TEST_F(AssetTest, LoadAllReturnsEveryAssetOfTheTypeBelowAFolder) {
+  Write("Skins/a", R"({"type": "PriceList", "fields": {"price": 1}})");
+  Write("Skins/deep/b", R"({"type": "PriceList", "fields": {"price": 2}})");
+  Write("Skins/c", R"({"type": "OtherAsset", "fields": {}})");
+  Write("Elsewhere/d", R"({"type": "PriceList", "fields": {"price": 4}})");
+  std::vector<int> prices;
+  for (PriceList* p : Resources::LoadAll<PriceList>("Skins")) prices.push_back(p->price);
+  EXPECT_THAT(prices, ::testing::UnorderedElementsAre(1, 2));
+}
+
+TEST_F(AssetTest, BrokenAssetsAreReportedWithPathAndField) {
+  const struct {
+    const char* text;
+    const char* fragment;
+  } cases[] = {
+      {R"({"type": "PriceList", "fields": {}})", "'price'"},
+      {R"({"type": "PriceList", "fields": {"price": "cheap"}})", "'price'"},
+      {R"({"type": "PriceList", "fields": {"price": 1, "steps": [1, "x"]}})", "'steps'"},
+      {R"({"type": "Unheard", "fields": {}})", "Unheard"},
+      {R"({"type": "PriceList", "fields": )", "not a valid JSON"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string path = "Broken/item" + std::to_string(n++);
+    Write(path, c.text);
+    LogCapture log;
+    EXPECT_EQ(Resources::Load<PriceList>(path), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, path));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, c.fragment));
+  }
+  LogCapture log;
+  EXPECT_EQ(Resources::Load<PriceList>("Missing/thing"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Missing/thing"));
+}
+
+TEST_F(AssetTest, AnInstantiatedCopyLeavesTheShippedAssetUntouched) {
+  Write("Shop/Prices", R"({"type": "PriceList", "fields": {"price": 300}})");
+  auto* shipped = Resources::Load<PriceList>("Shop/Prices");
+  std::unique_ptr<DataAsset> copy = engine.Assets().Instantiate(*shipped);
+  auto* typed = dynamic_cast<PriceList*>(copy.get());
+  ASSERT_NE(typed, nullptr);
+  typed->price = 5;
+  EXPECT_EQ(shipped->price, 300);
+}
+
+TEST_F(AssetTest, TemplatesInstantiateFreshTreesUnderAParent) {
+  Write("Templates/Toy", R"({"type": "ObjectTemplate", "fields": {"root": {"name": "Toy", "position": [0, 1, 0],
+      "children": [{"name": "Piece"}]}}})");
+  TypeRegistry::RegisterAsset<ObjectTemplate>("ObjectTemplate");
+  auto* toy = Resources::Load<ObjectTemplate>("Templates/Toy");
+  ASSERT_NE(toy, nullptr);
+  GameObject* table = GameObject::Create("Table");
+  table->GetTransform().SetPosition({10, 0, 0});
+  GameObject* first = toy->Instantiate(&table->GetTransform());
+  GameObject* second = toy->Instantiate(&table->GetTransform());
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(first->GetTransform().Parent(), &table->GetTransform());
+  EXPECT_EQ(first->GetTransform().Position(), glm::vec3(10, 1, 0));
+  EXPECT_NE(first->GetTransform().Find("Piece"), nullptr);
+}
+
+TEST(ObjectTemplateTest, CodeBuiltTemplatesRunTheirBuilderPerInstance) {
+  Engine engine;
+  int built = 0;
+  ObjectTemplate level("Level", [&](GameObject& root) {
+    ++built;
+    GameObject::Create("Part")->GetTransform().SetParent(&root.GetTransform(), false);
+  });
+  GameObject* a = level.Instantiate();
+  GameObject* b = level.Instantiate();
+  EXPECT_EQ(built, 2);
+  EXPECT_EQ(a->Name(), "Level");
+  EXPECT_NE(b->GetTransform().Find("Part"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine::test
