@@ -1,0 +1,222 @@
+#include "engine/prefs/PrefsStore.h"
+
+#include <bit>
+#include <ctime>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefsDatabase.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+// SQLite's side files, moved together with the database so that they still belong to it.
+constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
+
+std::string UtcStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%S", &utc);
+  return text;
+}
+
+bool Exists(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
+}
+
+// prefs.sqlite3.corrupt-<stamp>, with a counter when that name is already taken.
+fs::path CorruptName(const fs::path& file) {
+  const std::string base = file.filename().string() + ".corrupt-" + UtcStamp();
+  fs::path candidate = file.parent_path() / base;
+  for (int n = 2; Exists(candidate); ++n) candidate = file.parent_path() / (base + "-" + std::to_string(n));
+  return candidate;
+}
+
+bool Rename(const fs::path& from, const fs::path& to, std::string& error) {
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  if (ec) error = "cannot rename " + from.string() + " to " + to.string() + ": " + ec.message();
+  return !ec;
+}
+
+// A stale -wal left beside a fresh database could be replayed into it, so a side file that cannot be
+// moved makes the whole move fail.
+bool MoveAside(const fs::path& file, fs::path& moved, std::string& error) {
+  moved = CorruptName(file);
+  if (!Rename(file, moved, error)) return false;
+  for (const char* suffix : kSideFiles) {
+    const fs::path side = fs::path(file) += suffix;
+    if (Exists(side) && !Rename(side, fs::path(moved) += suffix, error)) return false;
+  }
+  return true;
+}
+
+// Bitwise for floats, so that -0 replaces 0 and a NaN does not look changed on every set.
+bool SameValue(const PrefsValue& a, const PrefsValue& b) {
+  if (a.index() != b.index()) return false;
+  if (const auto* f = std::get_if<float>(&a))
+    return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+  return a == b;
+}
+
+}  // namespace
+
+PrefsStore::PrefsStore(std::unique_ptr<PrefsDatabase> db, fs::path file, PrefsMap values, bool persistent)
+    : db_(std::move(db)), file_(std::move(file)), values_(std::move(values)), persistent_(persistent) {}
+
+PrefsStore::PrefsStore(PrefsStore&& other) noexcept = default;
+
+PrefsStore& PrefsStore::operator=(PrefsStore&& other) noexcept {
+  if (this == &other) return *this;
+  Commit();
+  db_ = std::move(other.db_);
+  file_ = std::move(other.file_);
+  values_ = std::move(other.values_);
+  dirty_ = std::move(other.dirty_);
+  clearPending_ = other.clearPending_;
+  persistent_ = other.persistent_;
+  commitFailing_ = other.commitFailing_;
+  return *this;
+}
+
+PrefsStore::~PrefsStore() { Commit(); }
+
+PrefsStore PrefsStore::Open(const fs::path& folder) {
+  const fs::path file = folder / kFileName;
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) return MemoryOnly(file, "cannot create the folder " + folder.string() + ": " + ec.message());
+  PrefsOpenResult opened = PrefsDatabase::OpenFile(file);
+  if (opened.status == PrefsDbStatus::Corrupt) {
+    fs::path moved;
+    std::string error;
+    if (!MoveAside(file, moved, error))
+      return MemoryOnly(file, file.string() + " is corrupt (" + opened.message + ") and " + error);
+    Log::Error("PrefsStore: " + file.string() + " is corrupt (" + opened.message + "); moved it to " +
+               moved.string() + " and started a fresh store");
+    opened = PrefsDatabase::OpenFile(file);
+  }
+  if (opened.status != PrefsDbStatus::Ok)
+    return MemoryOnly(file, "cannot open " + file.string() + " (" + opened.message + ")");
+  // A row that breaks its kind costs that key only, not the player's other preferences; it stays on
+  // disk until the key is written again.
+  for (const std::string& problem : opened.skipped)
+    Log::Warning("PrefsStore: " + file.string() + ": " + problem + "; the key reads as absent");
+  return PrefsStore(std::move(opened.db), file, std::move(opened.values), true);
+}
+
+PrefsStore PrefsStore::InMemory() { return PrefsStore(nullptr, {}, {}, false); }
+
+PrefsStore PrefsStore::MemoryOnly(const fs::path& file, std::string_view reason) {
+  Log::Error("PrefsStore: " + std::string(reason) + "; preferences are kept in memory only");
+  return PrefsStore(nullptr, file, {}, false);
+}
+
+const PrefsValue* PrefsStore::Find(std::string_view key) const {
+  const auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+bool PrefsStore::TryGetInt(std::string_view key, std::int32_t& out) const {
+  const PrefsValue* value = Find(key);
+  const auto* i = value ? std::get_if<std::int32_t>(value) : nullptr;
+  if (i) out = *i;
+  return i != nullptr;
+}
+
+bool PrefsStore::TryGetFloat(std::string_view key, float& out) const {
+  const PrefsValue* value = Find(key);
+  const auto* f = value ? std::get_if<float>(value) : nullptr;
+  if (f) out = *f;
+  return f != nullptr;
+}
+
+bool PrefsStore::TryGetString(std::string_view key, std::string& out) const {
+  const PrefsValue* value = Find(key);
+  const auto* s = value ? std::get_if<std::string>(value) : nullptr;
+  if (s) out = *s;
+  return s != nullptr;
+}
+
+std::int32_t PrefsStore::GetInt(std::string_view key, std::int32_t fallback) const {
+  TryGetInt(key, fallback);
+  return fallback;
+}
+
+float PrefsStore::GetFloat(std::string_view key, float fallback) const {
+  TryGetFloat(key, fallback);
+  return fallback;
+}
+
+std::string PrefsStore::GetString(std::string_view key, std::string_view fallback) const {
+  std::string out(fallback);
+  TryGetString(key, out);
+  return out;
+}
+
+void PrefsStore::SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
+void PrefsStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void PrefsStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+// An unchanged value is not marked, so the many writes of the same counter cost no commit.
+void PrefsStore::Set(std::string_view key, PrefsValue value) {
+  const auto it = values_.find(key);
+  if (it != values_.end()) {
+    if (SameValue(it->second, value)) return;
+    it->second = std::move(value);
+  } else {
+    values_.emplace(std::string(key), std::move(value));
+  }
+  dirty_.emplace(key);
+}
+
+bool PrefsStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+
+void PrefsStore::DeleteKey(std::string_view key) {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  dirty_.emplace(key);
+}
+
+void PrefsStore::DeleteAll() {
+  values_.clear();
+  dirty_.clear();
+  clearPending_ = true;
+}
+
+bool PrefsStore::HasUncommittedChanges() const { return clearPending_ || !dirty_.empty(); }
+
+bool PrefsStore::Commit() {
+  if (!HasUncommittedChanges()) return true;
+  bool ok = true;
+  std::string error;
+  if (db_) {
+    std::vector<PrefsChange> changes;
+    changes.reserve(dirty_.size());
+    for (const std::string& key : dirty_) changes.push_back({&key, Find(key)});
+    ok = db_->Write(clearPending_, changes, error);
+  }
+  if (ok) {
+    dirty_.clear();
+    clearPending_ = false;
+  }
+  ReportCommit(ok, error);
+  return ok;
+}
+
+// A disk that keeps failing would otherwise log an error every frame: report the first failure and
+// the recovery.
+void PrefsStore::ReportCommit(bool ok, const std::string& error) {
+  if (!ok && !commitFailing_)
+    Log::Error("PrefsStore: cannot commit to " + file_.string() + ": " + error +
+               "; the changes are kept and retried at the next commit");
+  if (ok && commitFailing_) Log::Info("PrefsStore: commit to " + file_.string() + " succeeded again");
+  commitFailing_ = !ok;
+}
+
+}  // namespace engine

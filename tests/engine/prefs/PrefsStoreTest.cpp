@@ -1,0 +1,478 @@
+#include "engine/prefs/PrefsStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteAll(const fs::path& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A second, independent connection: what another process would find on disk.
+class RawDb {
+ public:
+  explicit RawDb(const fs::path& file) { EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK); }
+  ~RawDb() { sqlite3_close(db_); }
+  RawDb(const RawDb&) = delete;
+  RawDb& operator=(const RawDb&) = delete;
+
+  int Exec(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
+
+  // "kind|value" of the key, or "" when there is no row.
+  std::string Row(const std::string& key) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db_, "SELECT kind || '|' || value FROM prefs WHERE key = ?1", -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    std::string row;
+    if (sqlite3_step(stmt) == SQLITE_ROW) row = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    sqlite3_finalize(stmt);
+    return row;
+  }
+
+  int Count() {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db_, "SELECT count(*) FROM prefs", -1, &stmt, nullptr);
+    const int count = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
+    sqlite3_finalize(stmt);
+    return count;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+class PrefsStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+    for (char& c : name)
+      if (c == '/') c = '_';
+    folder_ = fs::temp_directory_path() / ("pop-prefs-" + std::to_string(getpid()) + "-" + name);
+    fs::remove_all(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  fs::path File() const { return folder_ / "prefs.sqlite3"; }
+
+  std::vector<fs::path> CorruptCopies() const {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with("prefs.sqlite3.corrupt-") && !name.ends_with("-wal") && !name.ends_with("-shm"))
+        found.push_back(entry.path());
+    }
+    return found;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(PrefsStoreTest, ValuesSurviveCommitAndReopen) {
+  const std::string trickyKey = "a'); DROP TABLE prefs; --";
+  const std::string binaryText("zero\0byte \xD0\xBF\xD1\x80\xD0\xB8", 17);
+  {
+    PrefsStore store = PrefsStore::Open(folder_ / "nested" / "data");
+    store.SetInt("Player_level", 12);
+    store.SetInt("min", std::numeric_limits<std::int32_t>::min());
+    store.SetInt("max", std::numeric_limits<std::int32_t>::max());
+    store.SetFloat("volume", 0.75f);
+    store.SetString("name", binaryText);
+    store.SetString("", "empty key");
+    store.SetString(trickyKey, "");
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_TRUE(store.Commit());
+  }
+  PrefsStore store = PrefsStore::Open(folder_ / "nested" / "data");
+  EXPECT_EQ(store.GetInt("Player_level"), 12);
+  EXPECT_EQ(store.GetInt("min"), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(store.GetInt("max"), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(store.GetFloat("volume"), 0.75f);
+  EXPECT_EQ(store.GetString("name"), binaryText);
+  EXPECT_EQ(store.GetString(""), "empty key");
+  EXPECT_TRUE(store.HasKey(trickyKey));
+  EXPECT_EQ(store.GetString(trickyKey, "absent"), "");
+  EXPECT_FALSE(store.HasUncommittedChanges());
+}
+
+TEST_F(PrefsStoreTest, OnDiskTableHoldsKindAndValue) {
+  {
+    PrefsStore store = PrefsStore::Open(folder_);
+    store.SetInt("i", 7);
+    store.SetFloat("f", 1.5f);
+    store.SetString("s", "text");
+  }
+  RawDb raw(File());
+  EXPECT_EQ(raw.Row("i"), "int|7");
+  EXPECT_EQ(raw.Row("f"), "float|1.5");
+  EXPECT_EQ(raw.Row("s"), "string|text");
+  EXPECT_NE(raw.Exec("INSERT INTO prefs VALUES ('x', 'bool', 1)"), SQLITE_OK) << "the kind CHECK is missing";
+}
+
+TEST_F(PrefsStoreTest, AbsentDiffersFromStoredZero) {
+  PrefsStore store = PrefsStore::InMemory();
+  std::int32_t i = 42;
+  float f = 4.2f;
+  std::string s = "kept";
+  EXPECT_FALSE(store.TryGetInt("k", i));
+  EXPECT_FALSE(store.TryGetFloat("k", f));
+  EXPECT_FALSE(store.TryGetString("k", s));
+  EXPECT_EQ(i, 42);
+  EXPECT_EQ(f, 4.2f);
+  EXPECT_EQ(s, "kept");
+  EXPECT_FALSE(store.HasKey("k"));
+  EXPECT_EQ(store.GetInt("k", -1), -1);
+  EXPECT_EQ(store.GetString("k", "fallback"), "fallback");
+
+  store.SetInt("k", 0);
+  EXPECT_TRUE(store.HasKey("k"));
+  EXPECT_TRUE(store.TryGetInt("k", i));
+  EXPECT_EQ(i, 0);
+  EXPECT_EQ(store.GetInt("k", -1), 0);
+}
+
+enum class Kind { Int, Float, String };
+
+void SetAs(PrefsStore& store, Kind kind) {
+  if (kind == Kind::Int) store.SetInt("k", 1);
+  if (kind == Kind::Float) store.SetFloat("k", 1.f);
+  if (kind == Kind::String) store.SetString("k", "1");
+}
+
+bool ReadsAs(const PrefsStore& store, Kind kind) {
+  std::int32_t i = 0;
+  float f = 0;
+  std::string s;
+  if (kind == Kind::Int) return store.TryGetInt("k", i);
+  if (kind == Kind::Float) return store.TryGetFloat("k", f);
+  return store.TryGetString("k", s);
+}
+
+TEST_F(PrefsStoreTest, ValueReadsOnlyAsItsOwnKind) {
+  const Kind kinds[] = {Kind::Int, Kind::Float, Kind::String};
+  for (Kind stored : kinds) {
+    for (Kind read : kinds) {
+      PrefsStore store = PrefsStore::InMemory();
+      SetAs(store, Kind::String == stored ? Kind::Int : Kind::String);  // a set replaces another kind
+      SetAs(store, stored);
+      EXPECT_EQ(ReadsAs(store, read), stored == read)
+          << "stored kind " << static_cast<int>(stored) << ", read kind " << static_cast<int>(read);
+    }
+  }
+  PrefsStore store = PrefsStore::InMemory();
+  store.SetString("k", "5");
+  EXPECT_EQ(store.GetInt("k", 9), 9);
+  EXPECT_EQ(store.GetFloat("k", 9.f), 9.f);
+}
+
+TEST_F(PrefsStoreTest, KindChangeReachesTheDisk) {
+  {
+    PrefsStore store = PrefsStore::Open(folder_);
+    store.SetInt("k", 3);
+    store.Commit();
+    store.SetString("k", "three");
+  }
+  PrefsStore store = PrefsStore::Open(folder_);
+  std::int32_t i = 0;
+  EXPECT_FALSE(store.TryGetInt("k", i));
+  EXPECT_EQ(store.GetString("k"), "three");
+}
+
+TEST_F(PrefsStoreTest, UncommittedChangesAreNotOnDisk) {
+  PrefsStore store = PrefsStore::Open(folder_);
+  store.SetInt("kept", 1);
+  store.SetInt("doomed", 2);
+  store.Commit();
+  RawDb raw(File());
+
+  store.SetInt("kept", 10);
+  store.SetInt("fresh", 3);
+  store.DeleteKey("doomed");
+  store.SetInt("flash", 4);
+  store.DeleteKey("flash");
+  EXPECT_EQ(raw.Row("kept"), "int|1");
+  EXPECT_EQ(raw.Row("fresh"), "");
+  EXPECT_EQ(raw.Row("doomed"), "int|2");
+  EXPECT_TRUE(store.HasUncommittedChanges());
+
+  EXPECT_TRUE(store.Commit());
+  EXPECT_EQ(raw.Row("kept"), "int|10");
+  EXPECT_EQ(raw.Row("fresh"), "int|3");
+  EXPECT_EQ(raw.Row("doomed"), "");
+  EXPECT_EQ(raw.Row("flash"), "");
+  EXPECT_EQ(raw.Count(), 2);
+}
+
+TEST_F(PrefsStoreTest, DeleteMissingKeyAndRewritingAValueLeaveNothingToCommit) {
+  PrefsStore store = PrefsStore::Open(folder_);
+  store.SetInt("level", 5);
+  store.SetFloat("zero", 0.f);
+  store.Commit();
+  store.DeleteKey("never-set");
+  store.SetInt("level", 5);
+  store.SetFloat("zero", 0.f);
+  EXPECT_FALSE(store.HasUncommittedChanges());
+  store.SetFloat("zero", -0.f);  // a different float, bit for bit
+  EXPECT_TRUE(store.HasUncommittedChanges());
+}
+
+// A write lock held by another connection makes any transaction fail, so a commit that succeeds
+// while it is held cannot have started one.
+TEST_F(PrefsStoreTest, CommitWithNothingChangedTouchesNoDatabase) {
+  PrefsStore store = PrefsStore::Open(folder_);
+  store.SetInt("k", 1);
+  store.Commit();
+  RawDb raw(File());
+  ASSERT_EQ(raw.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+  LogCapture log;
+  EXPECT_TRUE(store.Commit());
+  store.SetInt("k", 1);
+  EXPECT_TRUE(store.Commit());
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+  raw.Exec("ROLLBACK");
+}
+
+TEST_F(PrefsStoreTest, FailedCommitKeepsChangesForTheNextCommit) {
+  PrefsStore store = PrefsStore::Open(folder_);
+  store.SetInt("level", 1);
+  store.SetInt("gone", 1);
+  store.Commit();
+  RawDb raw(File());
+  ASSERT_EQ(raw.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+  LogCapture log;
+
+  store.SetInt("level", 2);
+  store.DeleteKey("gone");
+  EXPECT_FALSE(store.Commit());
+  EXPECT_FALSE(store.Commit());
+  EXPECT_EQ(log.Count(LogLevel::Error), 1u) << "a failing disk is reported once, not every frame";
+  EXPECT_TRUE(log.Contains(LogLevel::Error, File().string()));
+  EXPECT_TRUE(store.HasUncommittedChanges());
+  EXPECT_EQ(store.GetInt("level"), 2);
+
+  raw.Exec("ROLLBACK");
+  EXPECT_TRUE(store.Commit());
+  EXPECT_FALSE(store.HasUncommittedChanges());
+  EXPECT_EQ(raw.Row("level"), "int|2");
+  EXPECT_EQ(raw.Row("gone"), "");
+}
+
+TEST_F(PrefsStoreTest, DestructorCommits) {
+  { PrefsStore::Open(folder_).SetInt("k", 5); }
+  EXPECT_EQ(PrefsStore::Open(folder_).GetInt("k"), 5);
+}
+
+TEST_F(PrefsStoreTest, MovedStoreCommitsOnce) {
+  {
+    PrefsStore first = PrefsStore::Open(folder_);
+    first.SetInt("a", 1);
+    PrefsStore second = std::move(first);
+    second.SetInt("b", 2);
+    PrefsStore third = PrefsStore::InMemory();
+    third = std::move(second);
+  }
+  PrefsStore store = PrefsStore::Open(folder_);
+  EXPECT_EQ(store.GetInt("a"), 1);
+  EXPECT_EQ(store.GetInt("b"), 2);
+}
+
+TEST_F(PrefsStoreTest, DeleteAllClearsTheFileInTheSameCommit) {
+  {
+    PrefsStore store = PrefsStore::Open(folder_);
+    store.SetInt("a", 1);
+    store.SetString("b", "x");
+    store.Commit();
+    store.DeleteAll();
+    EXPECT_FALSE(store.HasKey("a"));
+    store.SetInt("after", 3);
+    RawDb raw(File());
+    EXPECT_EQ(raw.Count(), 2);
+    store.Commit();
+    EXPECT_EQ(raw.Count(), 1);
+  }
+  PrefsStore store = PrefsStore::Open(folder_);
+  EXPECT_FALSE(store.HasKey("a"));
+  EXPECT_FALSE(store.HasKey("b"));
+  EXPECT_EQ(store.GetInt("after"), 3);
+}
+
+TEST_F(PrefsStoreTest, FloatsComeBackBitForBit) {
+  const float values[] = {0.1f,
+                          1.f / 3.f,
+                          -0.f,
+                          16777217.f,
+                          FLT_MIN,
+                          std::numeric_limits<float>::denorm_min(),
+                          FLT_MAX,
+                          -FLT_MAX,
+                          std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity(),
+                          std::numeric_limits<float>::quiet_NaN()};
+  {
+    PrefsStore store = PrefsStore::Open(folder_);
+    for (size_t i = 0; i < std::size(values); ++i) store.SetFloat("f" + std::to_string(i), values[i]);
+  }
+  LogCapture log;
+  PrefsStore store = PrefsStore::Open(folder_);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+  for (size_t i = 0; i < std::size(values); ++i) {
+    float read = 0;
+    ASSERT_TRUE(store.TryGetFloat("f" + std::to_string(i), read)) << i;
+    if (std::isnan(values[i])) EXPECT_TRUE(std::isnan(read));
+    else EXPECT_EQ(std::bit_cast<std::uint32_t>(read), std::bit_cast<std::uint32_t>(values[i])) << values[i];
+  }
+}
+
+struct CorruptCase {
+  const char* name;
+  void (*make)(const fs::path& file);
+};
+
+void Garbage(const fs::path& file) {
+  std::string bytes(4096, '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 131 + 7) % 251);
+  WriteAll(file, bytes);
+}
+
+void ShortText(const fs::path& file) { WriteAll(file, "not a database"); }
+
+void DatabaseWith(const fs::path& file, const std::string& sql) {
+  RawDb raw(file);
+  ASSERT_EQ(raw.Exec(sql), SQLITE_OK) << sql;
+}
+
+void WrongColumns(const fs::path& file) { DatabaseWith(file, "CREATE TABLE prefs(name TEXT, data BLOB)"); }
+
+void ForeignTables(const fs::path& file) { DatabaseWith(file, "CREATE TABLE scores(player TEXT, points INT)"); }
+
+const std::string kTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), "
+    "value NOT NULL);";
+
+void TruncatedDatabase(const fs::path& file) {
+  {
+    RawDb raw(file);
+    raw.Exec(kTable);
+    for (int i = 0; i < 200; ++i)
+      raw.Exec("INSERT INTO prefs VALUES ('key" + std::to_string(i) + "', 'string', '" + std::string(500, 'x') + "')");
+  }
+  fs::resize_file(file, fs::file_size(file) / 2);
+}
+
+class PrefsCorruptFileTest : public PrefsStoreTest, public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(PrefsCorruptFileTest, IsMovedAsideAndAFreshStoreStarts) {
+  fs::create_directories(folder_);
+  GetParam().make(File());
+  const std::string original = ReadAll(File());
+  {
+    LogCapture log;
+    PrefsStore store = PrefsStore::Open(folder_);
+    ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, File().string()));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "corrupt"));
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_FALSE(store.HasKey("k"));
+    store.SetInt("k", 1);
+  }
+  const std::vector<fs::path> copies = CorruptCopies();
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(ReadAll(copies[0]), original) << "the bad file is kept as it was";
+  LogCapture log;
+  EXPECT_EQ(PrefsStore::Open(folder_).GetInt("k"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PrefsCorruptFileTest,
+                         ::testing::Values(CorruptCase{"Garbage", Garbage}, CorruptCase{"ShortText", ShortText},
+                                           CorruptCase{"WrongColumns", WrongColumns},
+                                           CorruptCase{"ForeignTables", ForeignTables},
+                                           CorruptCase{"TruncatedDatabase", TruncatedDatabase}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// One bad row must not cost the player every other preference: it reads as absent, the rest stays.
+TEST_F(PrefsStoreTest, RowThatBreaksItsKindReadsAsAbsent) {
+  const std::pair<const char*, const char*> badRows[] = {
+      {"text in an int row", "('bad', 'int', 'abc')"},
+      {"int beyond 32 bits", "('bad', 'int', 1099511627776)"},
+      {"float beyond float's range", "('bad', 'float', 1e300)"},
+      {"blob in a string row", "('bad', 'string', x'00ff')"},
+      {"real in an int row", "('bad', 'int', 2.5)"},
+  };
+  for (const auto& [name, row] : badRows) {
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    DatabaseWith(File(), kTable + "INSERT INTO prefs VALUES ('level', 'int', 7), " + row);
+    {
+      LogCapture log;
+      PrefsStore store = PrefsStore::Open(folder_);
+      EXPECT_EQ(log.Count(LogLevel::Error), 0u) << name;
+      EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << name;
+      EXPECT_TRUE(log.Contains(LogLevel::Warning, File().string())) << name;
+      EXPECT_TRUE(log.Contains(LogLevel::Warning, "'bad'")) << name;
+      EXPECT_TRUE(store.IsPersistent()) << name;
+      EXPECT_FALSE(store.HasKey("bad")) << name;
+      EXPECT_EQ(store.GetInt("bad", -1), -1) << name;
+      EXPECT_EQ(store.GetInt("level"), 7) << name;
+      store.SetInt("bad", 3);
+    }
+    EXPECT_TRUE(CorruptCopies().empty()) << name;
+    EXPECT_EQ(PrefsStore::Open(folder_).GetInt("bad"), 3) << name << ": a new value replaces the bad row";
+  }
+}
+
+TEST_F(PrefsStoreTest, SideFilesMoveWithTheCorruptFile) {
+  fs::create_directories(folder_);
+  Garbage(File());
+  WriteAll(fs::path(File()) += "-wal", "old wal");
+  WriteAll(fs::path(File()) += "-shm", "old shm");
+  PrefsStore store = PrefsStore::Open(folder_);
+  const std::vector<fs::path> copies = CorruptCopies();
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(ReadAll(fs::path(copies[0]) += "-wal"), "old wal");
+  EXPECT_EQ(ReadAll(fs::path(copies[0]) += "-shm"), "old shm");
+  EXPECT_NE(ReadAll(fs::path(File()) += "-wal"), "old wal");
+}
+
+TEST_F(PrefsStoreTest, SecondCorruptionGetsItsOwnName) {
+  fs::create_directories(folder_);
+  ShortText(File());
+  PrefsStore::Open(folder_);
+  ShortText(File());
+  PrefsStore::Open(folder_);
+  EXPECT_EQ(CorruptCopies().size(), 2u);
+}
+
+TEST_F(PrefsStoreTest, UnusableFolderFallsBackToMemory) {
+  fs::create_directories(folder_);
+  WriteAll(folder_ / "file", "a file where the folder should be");
+  LogCapture log;
+  PrefsStore store = PrefsStore::Open(folder_ / "file" / "data");
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "in memory only"));
+  EXPECT_FALSE(store.IsPersistent());
+  store.SetInt("k", 4);
+  EXPECT_TRUE(store.Commit());
+  EXPECT_EQ(store.GetInt("k"), 4);
+}
+
+}  // namespace
+}  // namespace engine
