@@ -1,8 +1,8 @@
 # Locates one JDK for the JNI code: jni.h to compile against, libjvm for the tests that start a JVM,
 # and javac for their Java stand-ins. All three come from the JDK of the javac found (JAVA_HOME
 # chooses it), so the classes compiled always load in the JVM started.
+# Include it in each folder that needs it: the results are set in the including folder's scope.
 #   POP_JDK_FOUND, POP_JDK_HOME, POP_JNI_INCLUDE_DIRS, POP_JVM_LIBRARY, POP_JAVAC
-include_guard(GLOBAL)
 
 set(POP_JDK_FOUND FALSE)
 find_package(Java 11 QUIET COMPONENTS Development)

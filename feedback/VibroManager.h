@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+
+#include "feedback/IHapticsPlatform.h"
+
+namespace Tremolux {
+
+// The game's one door to haptics. Requests pass only while haptics are active: switched on by the
+// player and supported by the platform side installed at start-up.
+class VibroManager {
+ public:
+  static void ChangeState(bool state);
+  static bool IsActive();
+  static bool IsSupport();
+  static void Selection();
+  static void Impact(ImpactFeedback feedback);
+  static void Notification(NotificationFeedback feedback);
+
+  // Installs the platform side (null = none, so nothing is supported) and re-applies the state
+  // last asked for, so the order of start-up and the player's setting does not matter.
+  static void SetPlatform(std::unique_ptr<IHapticsPlatform> platform);
+  static IHapticsPlatform* Platform();
+
+ private:
+  static bool isActive;
+  static bool requestedState;
+  static std::unique_ptr<IHapticsPlatform> platform;
+};
+
+}  // namespace Tremolux

@@ -1,0 +1,13 @@
+#pragma once
+#include "feedback/android/IAndroidBridge.h"
+
+namespace Tremolux {
+
+// The Android runtime as SDL sees it: the calling thread's environment and SDL's activity.
+class SdlAndroidBridge final : public IAndroidBridge {
+ public:
+  JNIEnv* Env() override;
+  jobject Activity() override;
+};
+
+}  // namespace Tremolux
