@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/render/Image.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/RenderStats.h"
+
+namespace engine {
+
+// Draws frames. The window uses the OpenGL one, headless runs the null one; game code only ever
+// fills a RenderFrame.
+class IRenderer {
+ public:
+  virtual ~IRenderer() = default;
+  virtual std::string_view Name() const = 0;
+  virtual void Render(const RenderFrame& frame) = 0;
+  // The pixels of the last rendered frame; false (and why) when this renderer has none.
+  virtual bool ReadPixels(Image& out, std::string& error) = 0;
+  virtual const RenderStats& Stats() const = 0;
+};
+
+}  // namespace engine

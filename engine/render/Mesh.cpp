@@ -1,0 +1,88 @@
+#include "engine/render/Mesh.h"
+
+#include <atomic>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+namespace engine {
+namespace {
+
+std::uint64_t NextMeshId() {
+  static std::atomic<std::uint64_t> next{0};
+  return ++next;
+}
+
+}  // namespace
+
+Mesh::Mesh(std::string name) : name_(std::move(name)), id_(NextMeshId()) {}
+
+void Mesh::SetPositions(std::vector<glm::vec3> positions) { positions_ = std::move(positions); ++version_; }
+void Mesh::SetNormals(std::vector<glm::vec3> normals) { normals_ = std::move(normals); ++version_; }
+void Mesh::SetUvs(std::vector<glm::vec2> uvs) { uvs_ = std::move(uvs); ++version_; }
+void Mesh::SetColors(std::vector<Color> colors) { colors_ = std::move(colors); ++version_; }
+void Mesh::SetIndices(std::vector<std::uint32_t> indices) { indices_ = std::move(indices); ++version_; }
+
+std::uint32_t Mesh::AddVertex(const glm::vec3& position, const glm::vec3& normal, const glm::vec2& uv) {
+  positions_.push_back(position);
+  normals_.resize(positions_.size() - 1);
+  normals_.push_back(normal);
+  uvs_.resize(positions_.size() - 1);
+  uvs_.push_back(uv);
+  ++version_;
+  return static_cast<std::uint32_t>(positions_.size() - 1);
+}
+
+void Mesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+  indices_.insert(indices_.end(), {a, b, c});
+  ++version_;
+}
+
+void Mesh::Clear() {
+  positions_.clear();
+  normals_.clear();
+  uvs_.clear();
+  colors_.clear();
+  indices_.clear();
+  ++version_;
+}
+
+void Mesh::RecalculateNormals() {
+  std::vector<glm::vec3> normals(positions_.size(), glm::vec3(0));
+  for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
+    const std::uint32_t a = indices_[i], b = indices_[i + 1], c = indices_[i + 2];
+    if (a >= positions_.size() || b >= positions_.size() || c >= positions_.size()) continue;
+    const glm::vec3 face = glm::cross(positions_[b] - positions_[a], positions_[c] - positions_[a]);
+    normals[a] += face;
+    normals[b] += face;
+    normals[c] += face;
+  }
+  for (glm::vec3& n : normals) n = glm::length(n) > 0 ? glm::normalize(n) : glm::vec3(0, 0, -1);
+  SetNormals(std::move(normals));
+}
+
+MeshBounds Mesh::Bounds() const {
+  if (positions_.empty()) return {};
+  MeshBounds bounds{positions_.front(), positions_.front()};
+  for (const glm::vec3& p : positions_) {
+    bounds.min = glm::min(bounds.min, p);
+    bounds.max = glm::max(bounds.max, p);
+  }
+  return bounds;
+}
+
+bool Mesh::Validate(std::string& error) const {
+  if (indices_.size() % 3 != 0) {
+    error = "mesh \"" + name_ + "\" has " + std::to_string(indices_.size()) + " indices, not whole triangles";
+    return false;
+  }
+  for (size_t i = 0; i < indices_.size(); ++i) {
+    if (indices_[i] >= positions_.size()) {
+      error = "mesh \"" + name_ + "\" index " + std::to_string(i) + " is " + std::to_string(indices_[i]) +
+              " but there are " + std::to_string(positions_.size()) + " vertices";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace engine

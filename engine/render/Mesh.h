@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+
+namespace engine {
+
+// Axis-aligned bounds of a mesh in its own space.
+struct MeshBounds {
+  glm::vec3 min{0};
+  glm::vec3 max{0};
+  glm::vec3 Center() const { return (min + max) * 0.5f; }
+  glm::vec3 Size() const { return max - min; }
+};
+
+// Triangles with per-vertex normals, texture coordinates and colours. The GPU side caches a copy
+// under Id() and uploads again when Version() moves.
+class Mesh {
+ public:
+  explicit Mesh(std::string name = "mesh");
+
+  const std::string& Name() const { return name_; }
+  std::uint64_t Id() const { return id_; }
+  std::uint32_t Version() const { return version_; }
+
+  const std::vector<glm::vec3>& Positions() const { return positions_; }
+  const std::vector<glm::vec3>& Normals() const { return normals_; }
+  const std::vector<glm::vec2>& Uvs() const { return uvs_; }
+  const std::vector<Color>& Colors() const { return colors_; }
+  const std::vector<std::uint32_t>& Indices() const { return indices_; }
+  size_t VertexCount() const { return positions_.size(); }
+  size_t TriangleCount() const { return indices_.size() / 3; }
+
+  void SetPositions(std::vector<glm::vec3> positions);
+  void SetNormals(std::vector<glm::vec3> normals);
+  void SetUvs(std::vector<glm::vec2> uvs);
+  void SetColors(std::vector<Color> colors);
+  void SetIndices(std::vector<std::uint32_t> indices);
+  // Adds a vertex and returns its index; handy for procedural builders.
+  std::uint32_t AddVertex(const glm::vec3& position, const glm::vec3& normal, const glm::vec2& uv);
+  void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+  void Clear();
+
+  // Area-weighted normals from the triangles (shared vertices come out smooth).
+  void RecalculateNormals();
+  MeshBounds Bounds() const;
+  // Missing normals, uvs or colours are filled with defaults. False (and why) when indices point
+  // outside the vertices or do not make whole triangles.
+  bool Validate(std::string& error) const;
+
+ private:
+  std::string name_;
+  std::uint64_t id_;
+  std::uint32_t version_ = 1;
+  std::vector<glm::vec3> positions_;
+  std::vector<glm::vec3> normals_;
+  std::vector<glm::vec2> uvs_;
+  std::vector<Color> colors_;
+  std::vector<std::uint32_t> indices_;
+};
+
+}  // namespace engine

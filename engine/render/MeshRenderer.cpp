@@ -1,0 +1,23 @@
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+
+const std::shared_ptr<Material>& MeshRenderer::SharedMaterial() const {
+  static const std::shared_ptr<Material> none;
+  return materials_.empty() ? none : materials_.front();
+}
+
+void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+  if (materials_.empty()) materials_.push_back(std::move(material));
+  else materials_.front() = std::move(material);
+  ownsInstance_ = false;
+}
+
+const std::shared_ptr<Material>& MeshRenderer::GetMaterial() {
+  if (materials_.empty()) materials_.push_back(std::make_shared<Material>());
+  else if (!ownsInstance_ && materials_.front()) materials_.front() = materials_.front()->Clone();
+  ownsInstance_ = true;
+  return materials_.front();
+}
+
+}  // namespace engine

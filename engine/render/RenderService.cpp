@@ -1,0 +1,39 @@
+#include "engine/render/RenderService.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/NullRenderer.h"
+
+namespace engine {
+
+RenderService::RenderService(Engine& engine) : engine_(engine), renderer_(std::make_unique<NullRenderer>()) {
+  hook_ = engine_.AddPhaseHook(FramePhase::Render, [this] { RenderNow(); });
+}
+
+RenderService::~RenderService() { engine_.RemovePhaseHook(FramePhase::Render, hook_); }
+
+void RenderService::SetRenderer(std::unique_ptr<IRenderer> renderer) {
+  renderer_ = renderer ? std::move(renderer) : std::make_unique<NullRenderer>();
+}
+
+void RenderService::RenderNow() {
+  frame_.Clear();
+  frame_.width = engine_.App().ScreenWidth();
+  frame_.height = engine_.App().ScreenHeight();
+  frame_.meshes.CollectScene();
+  collecting_.Raise(frame_);
+  frame_.meshes.Sort();
+  renderer_->Render(frame_);
+}
+
+bool RenderService::SaveScreenshot(const std::filesystem::path& file) {
+  Image image;
+  std::string error;
+  if (!renderer_->ReadPixels(image, error) || !image.SavePng(file, error)) {
+    Log::Error("Screenshot \"" + file.string() + "\" not written: " + error);
+    return false;
+  }
+  Log::Info("Screenshot written: " + file.string());
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/render/IRenderer.h"
+#include "engine/render/RenderFrame.h"
+
+namespace engine {
+
+// Builds and draws one RenderFrame per engine frame, in the Render phase: the scene's mesh renderers,
+// then whatever the subscribers of Collecting() add (camera, particles, UI canvases, in
+// subscription order), then the renderer draws it. Until a renderer is set it uses the null one.
+class RenderService final : public EngineService {
+ public:
+  explicit RenderService(Engine& engine);
+  ~RenderService() override;
+
+  void SetRenderer(std::unique_ptr<IRenderer> renderer);
+  IRenderer& Renderer() { return *renderer_; }
+  // Raised with the frame after the meshes are collected and before it is drawn.
+  Event<RenderFrame&>& Collecting() { return collecting_; }
+  // The frame drawn last (or being built while Collecting() runs).
+  const RenderFrame& LastFrame() const { return frame_; }
+
+  // Writes the last rendered frame as a PNG. Logs what went wrong and answers false on failure.
+  bool SaveScreenshot(const std::filesystem::path& file);
+
+ private:
+  void RenderNow();
+
+  Engine& engine_;
+  std::unique_ptr<IRenderer> renderer_;
+  RenderFrame frame_;
+  Event<RenderFrame&> collecting_;
+  EventToken hook_ = 0;
+};
+
+}  // namespace engine
