@@ -4,7 +4,9 @@
 
 namespace Tremolux {
 
-Vibrator::Vibrator() { VibroManager::ChangeState(true); }
+void Vibrator::Awake() {
+  if (!VibroManager::HasChosenState()) VibroManager::ChangeState(true);
+}
 
 void Vibrator::Selection() { VibroManager::Selection(); }
 void Vibrator::ImpactLight() { VibroManager::Impact(ImpactFeedback::Light); }

@@ -3,13 +3,15 @@
 namespace Tremolux {
 
 bool VibroManager::isActive = false;
-bool VibroManager::requestedState = false;
+std::optional<bool> VibroManager::requestedState;
 std::unique_ptr<IHapticsPlatform> VibroManager::platform;
 
 void VibroManager::ChangeState(bool state) {
   requestedState = state;
   isActive = state && IsSupport();
 }
+
+bool VibroManager::HasChosenState() { return requestedState.has_value(); }
 
 bool VibroManager::IsActive() { return isActive; }
 
@@ -30,7 +32,13 @@ void VibroManager::Notification(NotificationFeedback feedback) {
 void VibroManager::SetPlatform(std::unique_ptr<IHapticsPlatform> newPlatform) {
   isActive = false;
   platform = std::move(newPlatform);
-  ChangeState(requestedState);
+  if (requestedState) ChangeState(*requestedState);
+}
+
+void VibroManager::Reset() {
+  platform.reset();
+  requestedState.reset();
+  isActive = false;
 }
 
 IHapticsPlatform* VibroManager::Platform() { return platform.get(); }

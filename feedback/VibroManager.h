@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "feedback/IHapticsPlatform.h"
 
@@ -10,6 +11,8 @@ namespace Tremolux {
 class VibroManager {
  public:
   static void ChangeState(bool state);
+  // True once ChangeState was called (the player's setting, applied at start-up).
+  static bool HasChosenState();
   static bool IsActive();
   static bool IsSupport();
   static void Selection();
@@ -20,10 +23,12 @@ class VibroManager {
   // last asked for, so the order of start-up and the player's setting does not matter.
   static void SetPlatform(std::unique_ptr<IHapticsPlatform> platform);
   static IHapticsPlatform* Platform();
+  // Back to the state of a fresh start: no platform, nothing chosen, inactive.
+  static void Reset();
 
  private:
   static bool isActive;
-  static bool requestedState;
+  static std::optional<bool> requestedState;
   static std::unique_ptr<IHapticsPlatform> platform;
 };
 

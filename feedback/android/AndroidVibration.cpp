@@ -246,15 +246,19 @@ void AndroidVibration::Notification(NotificationFeedback notification) {
 }
 
 void AndroidVibration::CreateOneShot(std::int64_t milliseconds, int amplitude) {
-  if (milliseconds <= 0 || !IsAmplitude(amplitude, 1)) {
-    engine::Log::Warning("Haptics: CreateOneShot needs a positive duration and an amplitude in 1..255, got " +
-                         std::to_string(milliseconds) + " ms at " + std::to_string(amplitude));
+  if (milliseconds <= 0) {
+    engine::Log::Warning("Haptics: CreateOneShot needs a positive duration, got " + std::to_string(milliseconds) +
+                         " ms");
     return;
   }
   JNIEnv* env = Prepared();
   if (!env) return;
   if (!hasAmplituideControl()) {
     VibrateMilliseconds(milliseconds);
+    return;
+  }
+  if (!IsAmplitude(amplitude, 1)) {
+    engine::Log::Warning("Haptics: CreateOneShot needs an amplitude in 1..255, got " + std::to_string(amplitude));
     return;
   }
   LocalRef<> effect(env, NewOneShot(env, milliseconds, amplitude));

@@ -18,8 +18,7 @@ class AppleVibrationTest : public ::testing::Test {
  protected:
   void SetUp() override { AppleTapticStandIn::Reset(); }
   void TearDown() override {
-    VibroManager::ChangeState(false);
-    VibroManager::SetPlatform(nullptr);
+    VibroManager::Reset();
     AppleTapticStandIn::Reset();
   }
 };

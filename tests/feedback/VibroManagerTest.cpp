@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "feedback/Vibrator.h"
 #include "tests/feedback/MockHapticsPlatform.h"
 
@@ -15,10 +17,7 @@ using ::testing::StrictMock;
 
 class VibroManagerTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    VibroManager::ChangeState(false);
-    VibroManager::SetPlatform(nullptr);
-  }
+  void TearDown() override { VibroManager::Reset(); }
 
   // Installs a strict mock, so any call the test does not expect fails it.
   StrictMock<MockHapticsPlatform>& Install(bool supported) {
@@ -91,9 +90,12 @@ TEST_F(VibroManagerTest, APlatformInstalledLaterTakesTheStateAlreadyAskedFor) {
   VibroManager::Impact(ImpactFeedback::Medium);
 }
 
+Vibrator* CreateVibrator() { return engine::GameObject::Create("vibrator")->AddComponent<Vibrator>(); }
+
 TEST_F(VibroManagerTest, AVibratorSwitchesHapticsOnAndNamesItsFeedback) {
+  engine::Engine engine;
   auto& platform = Install(true);
-  Vibrator vibrator;
+  Vibrator* vibrator = CreateVibrator();
   EXPECT_TRUE(VibroManager::IsActive());
 
   ::testing::InSequence order;
@@ -104,13 +106,23 @@ TEST_F(VibroManagerTest, AVibratorSwitchesHapticsOnAndNamesItsFeedback) {
   EXPECT_CALL(platform, Notification(NotificationFeedback::Success));
   EXPECT_CALL(platform, Notification(NotificationFeedback::Warning));
   EXPECT_CALL(platform, Notification(NotificationFeedback::Error));
-  vibrator.Selection();
-  vibrator.ImpactLight();
-  vibrator.ImpactMedium();
-  vibrator.ImpactHeavy();
-  vibrator.NotificationSuccess();
-  vibrator.NotificationWarning();
-  vibrator.NotificationError();
+  vibrator->Selection();
+  vibrator->ImpactLight();
+  vibrator->ImpactMedium();
+  vibrator->ImpactHeavy();
+  vibrator->NotificationSuccess();
+  vibrator->NotificationWarning();
+  vibrator->NotificationError();
+}
+
+// The player switched haptics off; a panel loaded later with a vibrator in it keeps them off.
+TEST_F(VibroManagerTest, AVibratorCreatedLaterLeavesThePlayersChoiceAlone) {
+  engine::Engine engine;
+  Install(true);  // strict: a forwarded request would fail the test
+  VibroManager::ChangeState(false);
+  Vibrator* vibrator = CreateVibrator();
+  EXPECT_FALSE(VibroManager::IsActive());
+  vibrator->ImpactHeavy();
 }
 
 }  // namespace

@@ -37,8 +37,7 @@ class AndroidVibrationTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    VibroManager::SetPlatform(nullptr);
-    VibroManager::ChangeState(false);
+    VibroManager::Reset();
     EXPECT_FALSE(Java().Env()->ExceptionCheck()) << "a Java exception was left pending";
     EXPECT_EQ(Java().TakeJvmOutput(), "") << "the JVM reported JNI misuse";
   }
@@ -234,6 +233,36 @@ TEST_P(AndroidBrokenTable, LeavesHapticsInactiveWithOneWarning) {
 
 INSTANTIATE_TEST_SUITE_P(Broken, AndroidBrokenTable, ::testing::ValuesIn(kBroken),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// SDL could not reach the Java VM (a thread that was never attached, a broken start-up).
+TEST_F(AndroidVibrationTest, WithoutAJavaVmHapticsStayInactiveWithOneWarning) {
+  struct NoJavaVm final : IAndroidBridge {
+    JNIEnv* Env() override { return nullptr; }
+    jobject Activity() override { return nullptr; }
+  };
+  auto vibration = std::make_unique<AndroidVibration>(std::make_unique<NoJavaVm>());
+  AndroidVibration* android = vibration.get();
+  VibroManager::SetPlatform(std::move(vibration));
+  VibroManager::ChangeState(true);
+  EXPECT_FALSE(VibroManager::IsActive());
+  for (int round = 0; round < 3; ++round) {
+    PlayEveryFeedback(*android);
+    android->CreateOneShot(30, 100);
+  }
+  EXPECT_EQ(android->sdkVersion(), 0);
+  EXPECT_THAT(Java().TakeCalls(), IsEmpty());
+  ASSERT_EQ(m_log.Count(engine::LogLevel::Warning), 1u);
+  EXPECT_EQ(m_log.Lines()[0].text, "Haptics are off: no JNI environment");
+}
+
+// Without amplitude control the amplitude is not used, so it is not checked either.
+TEST_F(AndroidVibrationTest, AOneShotWithoutAmplitudeControlIgnoresTheAmplitude) {
+  auto vibration = Ready(26);
+  Java().SetSwitch("hasAmplitudeControl", false);
+  vibration->CreateOneShot(40, 0);
+  EXPECT_THAT(Vibrations(Java().TakeCalls()), ElementsAre("vibrate(40)"));
+  EXPECT_EQ(m_log.Count(engine::LogLevel::Warning), 0u);
+}
 
 TEST_F(AndroidVibrationTest, ARefusedVibrationTurnsHapticsOffWithOneWarning) {
   auto vibration = Ready(26);
