@@ -49,6 +49,9 @@ void BinaryReader::Read(T& out) {
   if constexpr (std::is_same_v<T, bool>) {
     out = ReadBool();
   } else if constexpr (std::is_enum_v<T>) {
+    // Any value of the underlying type is a valid enum class value; for a plain enum an unlisted
+    // value read from a foreign file would be undefined behaviour.
+    static_assert(!std::is_convertible_v<T, std::underlying_type_t<T>>, "binary files hold enum class values only");
     out = static_cast<T>(Read<std::underlying_type_t<T>>());
   } else if constexpr (std::is_integral_v<T>) {
     out = static_cast<T>(static_cast<std::make_unsigned_t<T>>(ReadLittleEndian(sizeof(T))));

@@ -1,79 +1,23 @@
 #include "engine/prefs/PrefsStore.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <unistd.h>
 
 #include <bit>
 #include <cfloat>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <vector>
 
+#include "PrefsTestSupport.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
-namespace fs = std::filesystem;
+using namespace test;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteAll(const fs::path& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-// A second, independent connection: what another process would find on disk.
-class RawDb {
- public:
-  explicit RawDb(const fs::path& file) { EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK); }
-  ~RawDb() { sqlite3_close(db_); }
-  RawDb(const RawDb&) = delete;
-  RawDb& operator=(const RawDb&) = delete;
-
-  int Exec(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
-
-  // "kind|value" of the key, or "" when there is no row.
-  std::string Row(const std::string& key) {
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db_, "SELECT kind || '|' || value FROM prefs WHERE key = ?1", -1, &stmt, nullptr);
-    sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    std::string row;
-    if (sqlite3_step(stmt) == SQLITE_ROW) row = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-    sqlite3_finalize(stmt);
-    return row;
-  }
-
-  int Count() {
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db_, "SELECT count(*) FROM prefs", -1, &stmt, nullptr);
-    const int count = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
-    sqlite3_finalize(stmt);
-    return count;
-  }
-
- private:
-  sqlite3* db_ = nullptr;
-};
-
-class PrefsStoreTest : public ::testing::Test {
+class PrefsStoreTest : public PrefsFolderTest {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    folder_ = fs::temp_directory_path() / ("pop-prefs-" + std::to_string(getpid()) + "-" + name);
-    fs::remove_all(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  fs::path File() const { return folder_ / "prefs.sqlite3"; }
-
   std::vector<fs::path> CorruptCopies() const {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder_)) {
@@ -83,8 +27,6 @@ class PrefsStoreTest : public ::testing::Test {
     }
     return found;
   }
-
-  fs::path folder_;
 };
 
 TEST_F(PrefsStoreTest, ValuesSurviveCommitAndReopen) {

@@ -108,15 +108,17 @@ Progress Sample() {
   return p;
 }
 
-SerialErrorKind KindOf(const std::function<void()>& action) {
+SerialError ErrorOf(const std::function<void()>& action) {
   try {
     action();
   } catch (const SerialError& error) {
-    return error.Kind();
+    return error;
   }
   ADD_FAILURE() << "no SerialError";
-  return SerialErrorKind::Io;
+  return SerialError(SerialErrorKind::Io, "none");
 }
+
+SerialErrorKind KindOf(const std::function<void()>& action) { return ErrorOf(action).Kind(); }
 
 TEST(BinarySerializer, ObjectRoundTripsThroughBytes) {
   const Progress original = Sample();
@@ -252,23 +254,15 @@ TEST_F(BinaryFileTest, FileRoundTripReplacesTheOldFileWithoutLeftovers) {
 
 TEST_F(BinaryFileTest, FileProblemsAreErrorsNamingThePath) {
   const fs::path missing = folder_ / "missing.vantorel";
-  try {
-    BinarySerializer::ReadFile<Progress>(missing);
-    FAIL() << "no error";
-  } catch (const SerialError& error) {
-    EXPECT_EQ(error.Kind(), SerialErrorKind::Io);
-    EXPECT_NE(std::string(error.what()).find(missing.string()), std::string::npos) << error.what();
-  }
-
   const fs::path truncated = folder_ / "cut.vantorel";
   const Bytes bytes = BinarySerializer::Serialize(Sample());
   std::ofstream(truncated, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), 30);
-  try {
-    BinarySerializer::ReadFile<Progress>(truncated);
-    FAIL() << "no error";
-  } catch (const SerialError& error) {
-    EXPECT_EQ(error.Kind(), SerialErrorKind::Truncated);
-    EXPECT_NE(std::string(error.what()).find(truncated.string()), std::string::npos) << error.what();
+  const std::pair<fs::path, SerialErrorKind> cases[] = {{missing, SerialErrorKind::Io},
+                                                        {truncated, SerialErrorKind::Truncated}};
+  for (const auto& [path, kind] : cases) {
+    const SerialError error = ErrorOf([&] { BinarySerializer::ReadFile<Progress>(path); });
+    EXPECT_EQ(error.Kind(), kind) << path;
+    EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
   }
 
   const fs::path noFolder = folder_ / "absent" / "x.vantorel";
