@@ -14,7 +14,10 @@ class SingletonComponent : public engine::Component {
   static T* Instance() {
     if (T* cached = m_instance.Get()) return cached;
     T* found = engine::GameObject::FindObjectOfType<T>();
-    if (!found) found = engine::GameObject::Create(std::string("SingleTon_ ") + T::kTypeName)->AddComponent<T>();
+    if (!found) {
+      engine::GameObject* holder = engine::GameObject::Create(std::string("SingleTon_ ") + T::kTypeName);
+      found = holder->template AddComponent<T>();
+    }
     m_instance = engine::Ref<T>(found);
     return found;
   }

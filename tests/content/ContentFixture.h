@@ -1,0 +1,35 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "content/ContentTypes.h"
+#include "content/DataManager.h"
+#include "content/GameSettings.h"
+#include "engine/core/AssetDatabase.h"
+#include "engine/core/Engine.h"
+#include "engine/prefs/PrefsService.h"
+
+// A running engine with an empty in-memory store, the shipped data assets loaded and remote settings
+// the test sets field by field.
+class ContentFixture : public ::testing::Test {
+ protected:
+  engine::Engine engine;
+  TesseraGameConfig settings;
+
+  void SetUp() override {
+    engine.AddService(std::make_unique<engine::PrefsService>(engine, engine::PrefsStore::InMemory()));
+    RegisterContentTypes();
+    settings.levelRewardVersion = 2;
+    settings.levelGenerateType = 2;
+    GameSettings::SetSource([this]() -> const TesseraGameConfig& { return settings; });
+    engine::Resources::LoadAll<engine::DataAsset>("Data Manager");
+  }
+  void TearDown() override { GameSettings::SetSource(nullptr); }
+
+  Game::DataManager& Data() {
+    Game::DataManager* data = Game::DataManager::Instance();
+    if (!data) throw std::runtime_error("no unique Game.DataManager loaded");
+    return *data;
+  }
+};
