@@ -1,0 +1,12 @@
+#pragma once
+#include "core/BaseManager.h"
+
+namespace Vantorel::Core {
+
+// A named manager with nothing to prepare at start-up.
+class MetaManager : public BaseManager {
+ public:
+  void Init() override {}
+};
+
+}  // namespace Vantorel::Core
