@@ -1,6 +1,7 @@
 #include "engine/core/TypeRegistry.h"
 
 #include "engine/core/DataAsset.h"
+#include "engine/core/ObjectTemplate.h"
 
 namespace engine {
 
@@ -10,7 +11,9 @@ std::map<std::string, TypeRegistry::ComponentFactory, std::less<>>& TypeRegistry
 }
 
 std::map<std::string, TypeRegistry::AssetFactory, std::less<>>& TypeRegistry::Assets() {
-  static std::map<std::string, AssetFactory, std::less<>> map;
+  // templates are the engine's own asset type: every asset file may name them
+  static std::map<std::string, AssetFactory, std::less<>> map{
+      {"ObjectTemplate", [] { return std::make_unique<ObjectTemplate>(); }}};
   return map;
 }
 

@@ -111,7 +111,6 @@ TEST_F(AssetTest, AnInstantiatedCopyLeavesTheShippedAssetUntouched) {
 TEST_F(AssetTest, TemplatesInstantiateFreshTreesUnderAParent) {
   Write("Templates/Toy", R"({"type": "ObjectTemplate", "fields": {"root": {"name": "Toy", "position": [0, 1, 0],
       "children": [{"name": "Piece"}]}}})");
-  TypeRegistry::RegisterAsset<ObjectTemplate>("ObjectTemplate");
   auto* toy = Resources::Load<ObjectTemplate>("Templates/Toy");
   ASSERT_NE(toy, nullptr);
   GameObject* table = GameObject::Create("Table");
