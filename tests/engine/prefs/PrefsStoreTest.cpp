@@ -313,9 +313,10 @@ const std::string kTable =
 void TruncatedDatabase(const fs::path& file) {
   {
     RawDb raw(file);
-    raw.Exec(kTable);
+    raw.Exec("BEGIN; " + kTable);
     for (int i = 0; i < 200; ++i)
       raw.Exec("INSERT INTO prefs VALUES ('key" + std::to_string(i) + "', 'string', '" + std::string(500, 'x') + "')");
+    raw.Exec("COMMIT");
   }
   fs::resize_file(file, fs::file_size(file) / 2);
 }
@@ -393,6 +394,47 @@ TEST_F(PrefsStoreTest, SideFilesMoveWithTheCorruptFile) {
   EXPECT_EQ(ReadAll(fs::path(copies[0]) += "-wal"), "old wal");
   EXPECT_EQ(ReadAll(fs::path(copies[0]) += "-shm"), "old shm");
   EXPECT_NE(ReadAll(fs::path(File()) += "-wal"), "old wal");
+}
+
+// The foreign table lives only in the -wal: folding it into the file while checking it would change
+// both files before they are moved aside.
+TEST_F(PrefsStoreTest, ForeignWalDatabaseIsMovedAsideWithItsWalUnchanged) {
+  fs::create_directories(folder_);
+  {
+    RawDb raw(File());
+    raw.Exec("PRAGMA journal_mode=WAL");
+    raw.KeepWalOnClose();
+    ASSERT_EQ(raw.Exec("CREATE TABLE scores(player TEXT, points INT); INSERT INTO scores VALUES ('ann', 3)"),
+              SQLITE_OK);
+  }
+  const fs::path wal = fs::path(File()) += "-wal";
+  const std::string originalFile = ReadAll(File());
+  const std::string originalWal = ReadAll(wal);
+  ASSERT_FALSE(originalWal.empty());
+  LogCapture log;
+  PrefsStore store = PrefsStore::Open(folder_);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "scores"));
+  const std::vector<fs::path> copies = CorruptCopies();
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(ReadAll(copies[0]), originalFile);
+  EXPECT_EQ(ReadAll(fs::path(copies[0]) += "-wal"), originalWal);
+}
+
+// Another program holding the file is no sign of corruption: the file stays where it is.
+TEST_F(PrefsStoreTest, LockedFileIsLeftAloneAndTheStoreRunsInMemory) {
+  PrefsStore::Open(folder_).SetInt("level", 9);
+  {
+    RawDb raw(File());
+    ASSERT_EQ(raw.Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM prefs"), SQLITE_OK);
+    LogCapture log;
+    PrefsStore store = PrefsStore::Open(folder_);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "in memory only"));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "corrupt"));
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_TRUE(CorruptCopies().empty());
+    raw.Exec("ROLLBACK");
+  }
+  EXPECT_EQ(PrefsStore::Open(folder_).GetInt("level"), 9);
 }
 
 TEST_F(PrefsStoreTest, SecondCorruptionGetsItsOwnName) {

@@ -30,6 +30,8 @@ class RawDb {
   RawDb& operator=(const RawDb&) = delete;
 
   int Exec(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
+  // Closing then leaves the -wal as it is instead of folding it into the database.
+  void KeepWalOnClose() { sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
 
   // "kind|value" of the key, or "" when there is no row.
   std::string Row(const std::string& key) {
