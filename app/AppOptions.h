@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace app {
+
+enum class AdsMode { None, Simulated };
+
+// Insets of a simulated safe area, in pixels from each edge of the screen.
+struct SafeAreaInsets {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  friend bool operator==(const SafeAreaInsets&, const SafeAreaInsets&) = default;
+};
+
+// Everything the command line can ask for. Options a run does not use yet are kept for the
+// modules that read them (settings, network check, advertisements, bot, summary).
+struct AppOptions {
+  bool headless = false;
+  int width = 540;
+  int height = 960;
+  bool fullscreen = false;
+  std::optional<SafeAreaInsets> safeArea;
+  std::optional<int> frames;  // run this many frames, then quit
+  std::string screenshot;     // PNG of the last frame
+  bool showcase = false;
+  std::string dataDir;        // empty: SDL's preference path
+  std::optional<std::uint64_t> seed;
+  engine::LogLevel logLevel = engine::LogLevel::Info;
+
+  std::string settingsFile;
+  std::vector<std::pair<std::string, std::string>> settingOverrides;  // --set key=value, in order
+  std::string remoteSettingsUrl;
+  std::string probeUrl;
+  bool offline = false;
+  std::optional<AdsMode> ads;  // unset: the publisher layer's default
+  std::string summaryFile;
+  std::optional<int> autoplayLevels;
+  std::optional<int> bonusLevel;
+};
+
+}  // namespace app

@@ -1,0 +1,44 @@
+#include "app/GameRunner.h"
+
+#include <cstdio>
+
+#include "app/Showcase.h"
+#include "engine/core/Log.h"
+#include "engine/platform/HeadlessShell.h"
+
+namespace app {
+
+engine::ShellConfig GameRunner::MakeShellConfig(const AppOptions& options) {
+  engine::ShellConfig config;
+  config.width = options.width;
+  config.height = options.height;
+  config.fullscreen = options.fullscreen;
+  if (options.safeArea) {
+    const SafeAreaInsets& in = *options.safeArea;
+    config.safeAreaInsets = engine::ScreenInsets{in.left, in.top, in.right, in.bottom};
+  }
+  config.dataDir = options.dataDir;
+  config.offline = options.offline;
+  return config;
+}
+
+std::unique_ptr<engine::AppShell> GameRunner::MakeShell(const AppOptions&) {
+  return std::make_unique<engine::HeadlessShell>();
+}
+
+int GameRunner::Run(const AppOptions& options) {
+  engine::Log::SetMinLevel(options.logLevel);
+  std::unique_ptr<engine::AppShell> shell = MakeShell(options);
+  std::string error;
+  if (!shell->Open(MakeShellConfig(options), error)) {
+    std::fprintf(stderr, "pop-puzzle: %s\n", error.c_str());
+    return 1;
+  }
+  engine::Engine& engine = shell->GetEngine();
+  if (options.seed) engine.GetRandom().Seed(*options.seed);
+  std::unique_ptr<Showcase> showcase;
+  if (options.showcase) showcase = std::make_unique<Showcase>(engine);
+  return shell->Run({options.frames, options.screenshot});
+}
+
+}  // namespace app

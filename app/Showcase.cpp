@@ -1,0 +1,7 @@
+#include "app/Showcase.h"
+
+namespace app {
+
+Showcase::Showcase(engine::Engine&) {}
+
+}  // namespace app

@@ -1,0 +1,13 @@
+#include <cstdio>
+
+#include "app/CommandLine.h"
+#include "app/GameRunner.h"
+
+int main(int argc, char** argv) {
+  const app::CommandLine::Result parsed = app::CommandLine::Parse(argc, argv);
+  if (!parsed.run) {
+    std::fputs(parsed.output.c_str(), parsed.exitCode == 0 ? stdout : stderr);
+    return parsed.exitCode;
+  }
+  return app::GameRunner::Run(parsed.options);
+}

@@ -1,0 +1,27 @@
+#include "engine/platform/AppShell.h"
+
+#include "engine/platform/AppLifecycle.h"
+#include "engine/render/RenderService.h"
+
+namespace engine {
+
+int AppShell::Run(const RunLimits& limits) {
+  Engine& engine = GetEngine();
+  int exitCode = 0;
+  for (int frame = 1;; ++frame) {
+    PumpEvents();
+    // A quit that arrives with the events still gets its frame, so the last picture can be taken.
+    const bool quitting = engine.IsQuitRequested();
+    AdvanceFrame();
+    const bool last = quitting || engine.IsQuitRequested() || (limits.frames && frame >= *limits.frames);
+    if (last && !limits.screenshot.empty() && !engine.Service<RenderService>().SaveScreenshot(limits.screenshot))
+      exitCode = 1;
+    Present();
+    if (last) break;
+    WaitForNextFrame();
+  }
+  engine.Service<AppLifecycle>().Quit();
+  return exitCode;
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+
+#include "engine/platform/AppShell.h"
+
+namespace engine {
+
+// The shell without window or audio: a manual clock stepped 1/60 s a frame, the null renderer,
+// facts set from the configuration. Frames run as fast as the machine allows.
+class HeadlessShell final : public AppShell {
+ public:
+  static constexpr double kFrameTime = 1.0 / 60.0;
+
+  bool Open(const ShellConfig& config, std::string& error) override;
+  Engine& GetEngine() override { return *engine_; }
+  bool IsHeadless() const override { return true; }
+
+ protected:
+  void PumpEvents() override {}
+  void AdvanceFrame() override { engine_->Step(kFrameTime); }
+
+ private:
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/core/Rect.h"
+
+namespace engine {
+
+// Insets of the safe area from each edge of the screen, in pixels.
+struct ScreenInsets {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// How the application shell opens: the window (or the headless screen) and the data folder.
+struct ShellConfig {
+  std::string title = "Pop Puzzle";
+  int width = 540;   // window size in screen coordinates; the drawable may hold more pixels (high DPI)
+  int height = 960;
+  bool fullscreen = false;
+  std::optional<ScreenInsets> safeAreaInsets;  // none: the safe area is the whole window
+  std::string dataDir;                         // empty: SDL's preference path
+  bool offline = false;
+
+  // The safe area of a screen of that many pixels, origin bottom-left; insets given in window
+  // coordinates are scaled by the pixel density. Never larger than the screen.
+  Rect SafeArea(int pixelWidth, int pixelHeight, float pixelDensity = 1) const;
+};
+
+}  // namespace engine

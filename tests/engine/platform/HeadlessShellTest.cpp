@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/AppLifecycle.h"
+#include "engine/platform/HeadlessShell.h"
+#include "engine/prefs/PrefsService.h"
+#include "engine/render/RenderService.h"
+
+namespace engine::test {
+namespace {
+
+class HeadlessShellTest : public ::testing::Test {
+ protected:
+  std::filesystem::path dataDir = std::filesystem::temp_directory_path() /
+                                  ("pop-shell-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  HeadlessShell shell;
+  void SetUp() override {
+    std::filesystem::remove_all(dataDir);
+    ShellConfig config;
+    config.width = 300;
+    config.height = 600;
+    config.safeAreaInsets = ScreenInsets{0, 40, 0, 20};
+    config.dataDir = dataDir.string();
+    std::string error;
+    ASSERT_TRUE(shell.Open(config, error)) << error;
+  }
+  void TearDown() override { std::filesystem::remove_all(dataDir); }
+};
+
+TEST_F(HeadlessShellTest, RunsTheAskedFramesOnTheManualClockAndDrawsEachOnce) {
+  EXPECT_EQ(shell.Run({.frames = 90, .screenshot = {}}), 0);
+  EXPECT_EQ(Time::FrameCount(), 90);
+  EXPECT_NEAR(Time::RealtimeSinceStartup(), 1.5, 1e-9);
+  EXPECT_EQ(shell.GetEngine().Service<RenderService>().Renderer().Stats().frames, 90);
+  EXPECT_EQ(shell.GetEngine().Service<RenderService>().Renderer().Name(), "null");
+}
+
+TEST_F(HeadlessShellTest, FactsComeFromTheConfiguration) {
+  EXPECT_EQ(Application::ScreenWidth(), 300);
+  EXPECT_EQ(Application::ScreenHeight(), 600);
+  EXPECT_EQ(Application::SafeArea(), (Rect{0, 20, 300, 540}));
+  EXPECT_EQ(Application::PersistentDataPath(), dataDir.string());
+  EXPECT_TRUE(std::filesystem::is_directory(dataDir));
+}
+
+TEST_F(HeadlessShellTest, AQuitRequestEndsTheRunAfterThatFrame) {
+  Engine& engine = shell.GetEngine();
+  engine.AddPhaseHook(FramePhase::Update, [&] {
+    if (Time::FrameCount() == 5) Application::RequestQuit();
+  });
+  int quits = 0;
+  engine.Service<AppLifecycle>().ApplicationQuit().Subscribe([&] { ++quits; });
+  EXPECT_EQ(shell.Run({}), 0);
+  EXPECT_EQ(Time::FrameCount(), 5);
+  EXPECT_EQ(quits, 1);
+}
+
+TEST_F(HeadlessShellTest, AScreenshotTheNullRendererCannotTakeFailsTheRun) {
+  LogCapture log;
+  EXPECT_EQ(shell.Run({.frames = 2, .screenshot = (dataDir / "shot.png").string()}), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "shot.png"));
+  EXPECT_FALSE(std::filesystem::exists(dataDir / "shot.png"));
+}
+
+TEST_F(HeadlessShellTest, PauseAndQuitCommitThePreferences) {
+  Engine& engine = shell.GetEngine();
+  PrefsStore& store = engine.Service<PrefsService>().Store();
+  AppLifecycle& lifecycle = engine.Service<AppLifecycle>();
+  std::vector<bool> pauses;
+  lifecycle.ApplicationPause().Subscribe([&](bool paused) { pauses.push_back(paused); });
+
+  store.SetInt("level", 4);
+  lifecycle.SetPaused(true);
+  EXPECT_FALSE(store.HasUncommittedChanges());
+  lifecycle.SetPaused(true);  // a repeat is not a new pause
+  lifecycle.SetPaused(false);
+  EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+
+  store.SetInt("level", 5);
+  lifecycle.Quit();
+  EXPECT_FALSE(store.HasUncommittedChanges());
+  EXPECT_EQ(PrefsStore::Open(dataDir).GetInt("level"), 5);
+}
+
+TEST(ShellConfigTest, SafeAreaComesFromInsetsAndStaysOnScreen) {
+  struct Case {
+    std::optional<ScreenInsets> insets;
+    float density;
+    Rect expected;
+  };
+  const Case cases[] = {
+      {std::nullopt, 1, {0, 0, 540, 960}},
+      {ScreenInsets{10, 88, 20, 34}, 1, {10, 34, 510, 838}},
+      {ScreenInsets{10, 88, 20, 34}, 2, {20, 68, 1020, 1676}},  // a 2x drawable of the same window
+      {ScreenInsets{600, 2000, 600, 0}, 1, {540, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    ShellConfig config;
+    config.safeAreaInsets = c.insets;
+    const int scale = static_cast<int>(c.density);
+    EXPECT_EQ(config.SafeArea(540 * scale, 960 * scale, c.density), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace engine::test
