@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioChannels.h"
+#include "engine/audio/IAudioBackend.h"
+
+namespace engine {
+
+// One start of a sound as the headless backend saw it.
+struct PlayedSound {
+  std::string clip;
+  float volume = 1;
+  int channel = -1;  // -1: every channel was busy and the sound was dropped
+};
+
+// The headless backend: no device, the same channel rules as the mixer, and a record of what was
+// played. A sound keeps its channel for the clip's length of frame time.
+class NullAudioBackend final : public IAudioBackend {
+ public:
+  explicit NullAudioBackend(int channels = AudioChannels::kDefaultCount);
+
+  AudioVoice Play(const std::shared_ptr<const AudioClip>& clip, float volume) override;
+  void Stop(AudioVoice voice) override;
+  void SetVolume(AudioVoice voice, float volume) override;
+  bool IsPlaying(AudioVoice voice) const override;
+  int ChannelCount() const override { return channels_.Count(); }
+  void Advance(double seconds) override;
+
+  const std::vector<PlayedSound>& Played() const { return played_; }
+  void ClearPlayed() { played_.clear(); }
+  int BusyChannels() const;
+  // The volume of what plays on the channel now; 0 when it is free.
+  float ChannelVolume(int channel) const;
+
+ private:
+  struct Channel {
+    std::shared_ptr<const AudioClip> clip;
+    float volume = 0;
+    double remaining = 0;
+    bool busy = false;
+  };
+  Channel* Live(AudioVoice voice);
+  const Channel* Live(AudioVoice voice) const;
+
+  AudioChannels channels_;
+  std::vector<Channel> state_;
+  std::vector<PlayedSound> played_;
+};
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/audio/SdlMixerBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kDeviceFrequency = 44100;
+constexpr int kDeviceChannels = 2;
+constexpr int kBufferFrames = 1024;  // about 23 ms: a pop is heard with the tap
+
+bool g_open = false;
+
+int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(int channels) {
+  if (g_open) {
+    Log::Error("Audio: the mixer is already open");
+    return nullptr;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
+    Log::Error(std::string("Audio: no audio device, sounds are off (") + SDL_GetError() + ")");
+    return nullptr;
+  }
+  if (Mix_OpenAudio(kDeviceFrequency, MIX_DEFAULT_FORMAT, kDeviceChannels, kBufferFrames) < 0) {
+    Log::Error(std::string("Audio: the mixer could not open the device, sounds are off (") + Mix_GetError() + ")");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  DeviceFormat device;
+  Mix_QuerySpec(&device.frequency, &device.format, &device.channels);
+  const int allocated = Mix_AllocateChannels(std::max(channels, 1));
+  g_open = true;
+  return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(allocated, device));
+}
+
+SdlMixerBackend::SdlMixerBackend(int channels, DeviceFormat device) : channels_(channels), device_(device) {}
+
+SdlMixerBackend::~SdlMixerBackend() {
+  Mix_HaltChannel(-1);
+  for (auto& [id, chunk] : chunks_) Mix_FreeChunk(chunk.chunk);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  g_open = false;
+}
+
+Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClip& clip) {
+  if (auto found = chunks_.find(clip.Id()); found != chunks_.end()) return found->second.chunk;
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.Channels()), clip.SampleRate(), device_.format,
+                        static_cast<Uint8>(device_.channels), device_.frequency) < 0) {
+    Log::Error("Audio: clip \"" + clip.Name() + "\" cannot be converted for the device (" + SDL_GetError() + ")");
+    return nullptr;
+  }
+  const auto bytes = clip.Samples().size() * sizeof(std::int16_t);
+  Chunk chunk;
+  chunk.pcm.resize(bytes * static_cast<std::size_t>(cvt.len_mult));
+  std::memcpy(chunk.pcm.data(), clip.Samples().data(), bytes);
+  cvt.buf = chunk.pcm.data();
+  cvt.len = static_cast<int>(bytes);
+  if (cvt.needed) {
+    if (SDL_ConvertAudio(&cvt) < 0) {
+      Log::Error("Audio: clip \"" + clip.Name() + "\" cannot be converted for the device (" + SDL_GetError() + ")");
+      return nullptr;
+    }
+    chunk.pcm.resize(static_cast<std::size_t>(cvt.len_cvt));
+  }
+  chunk.chunk = Mix_QuickLoad_RAW(chunk.pcm.data(), static_cast<Uint32>(chunk.pcm.size()));
+  if (!chunk.chunk) {
+    Log::Error("Audio: clip \"" + clip.Name() + "\" was refused by the mixer (" + Mix_GetError() + ")");
+    return nullptr;
+  }
+  return chunks_.emplace(clip.Id(), std::move(chunk)).first->second.chunk;
+}
+
+int SdlMixerBackend::FirstFreeChannel() const {
+  for (int channel = 0; channel < channels_.Count(); ++channel) {
+    if (!Mix_Playing(channel)) return channel;
+  }
+  return -1;
+}
+
+// Silence has nothing to mix, so a silent clip takes no channel.
+AudioVoice SdlMixerBackend::Play(const std::shared_ptr<const AudioClip>& clip, float volume) {
+  if (!clip || clip->IsSilent()) return {};
+  Mix_Chunk* chunk = ChunkFor(*clip);
+  const int channel = FirstFreeChannel();
+  if (!chunk || channel < 0) return {};
+  // The volume is set before the start, so the first samples already play at it.
+  Mix_Volume(channel, MixerVolume(volume));
+  if (Mix_PlayChannel(channel, chunk, 0) < 0) {
+    Log::Error("Audio: clip \"" + clip->Name() + "\" could not be played (" + Mix_GetError() + ")");
+    return {};
+  }
+  return channels_.Start(channel);
+}
+
+void SdlMixerBackend::Stop(AudioVoice voice) {
+  if (IsPlaying(voice)) Mix_HaltChannel(voice.channel);
+}
+
+void SdlMixerBackend::SetVolume(AudioVoice voice, float volume) {
+  if (IsPlaying(voice)) Mix_Volume(voice.channel, MixerVolume(volume));
+}
+
+bool SdlMixerBackend::IsPlaying(AudioVoice voice) const {
+  return channels_.IsCurrent(voice) && Mix_Playing(voice.channel) != 0;
+}
+
+}  // namespace engine
