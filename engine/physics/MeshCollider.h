@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/MeshData.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/TriangleBvh.h"
+
+namespace engine {
+
+// A triangle mesh in the object's local space. Rays hit either face of a triangle, so the
+// winding of the mesh does not matter. The mesh is shared and never changed through the collider.
+class MeshCollider final : public Collider {
+ public:
+  const std::shared_ptr<const MeshData>& SharedMesh() const { return mesh_; }
+  // A malformed mesh is refused with an error in the log naming the object and the fault; the
+  // collider then has no mesh and hits nothing. Returns whether the mesh was taken.
+  bool SetSharedMesh(std::shared_ptr<const MeshData> mesh);
+
+  Bounds LocalBounds() const override { return bvh_.RootBounds(); }
+  // Field "mesh": {"vertices": [x, y, z, ...], "indices": [i, j, k, ...]}.
+  void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
+
+ protected:
+  bool LocalRaycast(const glm::vec3& origin, const glm::vec3& direction, float maxT, float& t,
+                    glm::vec3& normal) const override;
+
+ private:
+  std::shared_ptr<const MeshData> mesh_;
+  TriangleBvh bvh_;
+};
+
+}  // namespace engine

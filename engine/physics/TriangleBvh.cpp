@@ -1,0 +1,119 @@
+#include "engine/physics/TriangleBvh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include <glm/geometric.hpp>
+
+namespace engine {
+namespace {
+
+constexpr std::uint32_t kLeafSize = 4;
+// Triangles seen almost edge-on are missed rather than hit at a wild distance.
+constexpr float kParallelEpsilon = 1e-12f;
+
+}  // namespace
+
+TriangleBvh::TriangleBvh(const MeshData& mesh) : mesh_(&mesh) {
+  const auto triangles = static_cast<std::uint32_t>(mesh.TriangleCount());
+  if (triangles == 0) return;
+  order_.resize(triangles);
+  std::iota(order_.begin(), order_.end(), 0u);
+  std::vector<glm::vec3> centroids(triangles);
+  for (std::uint32_t i = 0; i < triangles; ++i) centroids[i] = (Corner(i, 0) + Corner(i, 1) + Corner(i, 2)) / 3.0f;
+  nodes_.reserve(2 * triangles / kLeafSize + 1);
+  Build(0, triangles, centroids);
+}
+
+glm::vec3 TriangleBvh::Corner(std::uint32_t triangle, int corner) const {
+  return mesh_->vertices[mesh_->indices[3 * triangle + static_cast<std::uint32_t>(corner)]];
+}
+
+Bounds TriangleBvh::TriangleBounds(std::uint32_t triangle) const {
+  Bounds b;
+  for (int c = 0; c < 3; ++c) b.Encapsulate(Corner(triangle, c));
+  return b;
+}
+
+std::uint32_t TriangleBvh::Build(std::uint32_t first, std::uint32_t count, const std::vector<glm::vec3>& centroids) {
+  const auto index = static_cast<std::uint32_t>(nodes_.size());
+  nodes_.push_back({});
+  Bounds bounds;
+  for (std::uint32_t i = first; i < first + count; ++i) bounds.Encapsulate(TriangleBounds(order_[i]));
+  nodes_[index].bounds = bounds;
+  if (count <= kLeafSize) {
+    nodes_[index].first = first;
+    nodes_[index].count = count;
+    return index;
+  }
+  // split at the median along the longest side of the box
+  const glm::vec3 size = bounds.Size();
+  const int axis = size.x >= size.y && size.x >= size.z ? 0 : (size.y >= size.z ? 1 : 2);
+  const std::uint32_t half = count / 2;
+  auto begin = order_.begin() + first;
+  std::nth_element(begin, begin + half, begin + count,
+                   [&](std::uint32_t a, std::uint32_t b) { return centroids[a][axis] < centroids[b][axis]; });
+  Build(first, half, centroids);
+  const std::uint32_t right = Build(first + half, count - half, centroids);
+  nodes_[index].first = right;
+  return index;
+}
+
+bool TriangleBvh::IntersectTriangle(std::uint32_t triangle, const glm::vec3& origin, const glm::vec3& direction,
+                                    float maxT, float& t) const {
+  // Möller–Trumbore, accepting either winding
+  const glm::vec3 a = Corner(triangle, 0);
+  const glm::vec3 edge1 = Corner(triangle, 1) - a;
+  const glm::vec3 edge2 = Corner(triangle, 2) - a;
+  const glm::vec3 p = glm::cross(direction, edge2);
+  const float det = glm::dot(edge1, p);
+  if (std::abs(det) < kParallelEpsilon) return false;
+  const float inverse = 1.0f / det;
+  const glm::vec3 s = origin - a;
+  const float u = glm::dot(s, p) * inverse;
+  if (u < 0 || u > 1) return false;
+  const glm::vec3 q = glm::cross(s, edge1);
+  const float v = glm::dot(direction, q) * inverse;
+  if (v < 0 || u + v > 1) return false;
+  const float distance = glm::dot(edge2, q) * inverse;
+  if (distance < 0 || distance > maxT) return false;
+  t = distance;
+  return true;
+}
+
+bool TriangleBvh::Intersect(const glm::vec3& origin, const glm::vec3& direction, float maxT, float& t,
+                            glm::vec3& faceNormal) const {
+  if (nodes_.empty()) return false;
+  bool found = false;
+  float best = maxT;
+  std::uint32_t bestTriangle = 0;
+  std::uint32_t stack[64];
+  int top = 0;
+  stack[top++] = 0;
+  while (top > 0) {
+    const Node& node = nodes_[stack[--top]];
+    float enter = 0, leave = 0;
+    if (!node.bounds.IntersectLine(origin, direction, 0, best, enter, leave)) continue;
+    if (node.count > 0) {
+      for (std::uint32_t i = node.first; i < node.first + node.count; ++i) {
+        float distance = 0;
+        if (IntersectTriangle(order_[i], origin, direction, best, distance)) {
+          found = true;
+          best = distance;
+          bestTriangle = order_[i];
+        }
+      }
+      continue;
+    }
+    const auto self = static_cast<std::uint32_t>(&node - nodes_.data());
+    stack[top++] = node.first;  // right child
+    stack[top++] = self + 1;    // left child, visited first
+  }
+  if (!found) return false;
+  t = best;
+  faceNormal = glm::cross(Corner(bestTriangle, 1) - Corner(bestTriangle, 0), Corner(bestTriangle, 2) - Corner(bestTriangle, 0));
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/MeshData.h"
+#include "engine/physics/Bounds.h"
+
+namespace engine {
+
+// A bounding-volume tree over a mesh's triangles, so a ray visits only the few triangles near
+// its path. The mesh must be valid (MeshData::Validate) and must outlive the tree.
+class TriangleBvh {
+ public:
+  TriangleBvh() = default;
+  explicit TriangleBvh(const MeshData& mesh);
+
+  const Bounds& RootBounds() const { return nodes_.empty() ? empty_ : nodes_.front().bounds; }
+  // Nearest crossing of the line origin + t·direction with a triangle (either face) for t in
+  // [0, maxT]; gives t and the triangle's unnormalised face normal.
+  bool Intersect(const glm::vec3& origin, const glm::vec3& direction, float maxT, float& t,
+                 glm::vec3& faceNormal) const;
+
+ private:
+  struct Node {
+    Bounds bounds;
+    std::uint32_t first = 0;  // leaf: first entry in order_; inner: index of the right child
+    std::uint32_t count = 0;  // leaf: number of triangles; inner: 0 (the left child follows)
+  };
+  std::uint32_t Build(std::uint32_t first, std::uint32_t count, const std::vector<glm::vec3>& centroids);
+  Bounds TriangleBounds(std::uint32_t triangle) const;
+  bool IntersectTriangle(std::uint32_t triangle, const glm::vec3& origin, const glm::vec3& direction, float maxT,
+                         float& t) const;
+  glm::vec3 Corner(std::uint32_t triangle, int corner) const;
+
+  const MeshData* mesh_ = nullptr;
+  std::vector<Node> nodes_;
+  std::vector<std::uint32_t> order_;  // triangle numbers, grouped by leaf
+  Bounds empty_;
+};
+
+}  // namespace engine
