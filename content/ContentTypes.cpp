@@ -1,6 +1,7 @@
 #include "content/ContentTypes.h"
 
 #include "content/DataManager.h"
+#include "content/LevelBonusItemInfo.h"
 #include "content/LevelData.h"
 #include "content/LevelHallFameData.h"
 #include "content/LevelHallFameItem.h"
@@ -9,6 +10,7 @@
 #include "content/PopItSkinData.h"
 #include "content/RanksData.h"
 #include "content/TableSkinData.h"
+#include "content/LevelVariantsData.h"
 #include "content/UiDataConfig.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -17,6 +19,8 @@ void RegisterContentTypes() {
   TypeRegistry::RegisterAsset<Game::DataManager>("Game.DataManager");
   TypeRegistry::RegisterAsset<PlayerData>("PlayerData");
   TypeRegistry::RegisterAsset<LevelData>("LevelData");
+  TypeRegistry::RegisterAsset<LevelVariantsData>("LevelVariantsData");
+  TypeRegistry::RegisterAsset<LevelBonusItemInfo>("LevelBonusItemInfo");
   TypeRegistry::RegisterAsset<LevelRewardData>("LevelRewardData");
   TypeRegistry::RegisterAsset<PopItSkinData>("PopItSkinData");
   TypeRegistry::RegisterAsset<TableSkinData>("TableSkinData");

@@ -1,5 +1,43 @@
 #pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "content/LevelInfos.h"
 #include "engine/core/DataAsset.h"
 
-// A level catalogue. Its templates, queue and ring arrive with the level flow; until then it is a named, empty catalogue.
-class LevelData : public engine::DataAsset {};
+class LevelBonusItemInfo;
+class LevelVariantsData;
+
+// A level catalogue: hand-placed levels by number, pools of variants drawn at random without
+// repeating one of the last ten pools, and the hall-of-fame queue of a fixed stretch of levels.
+class LevelData : public engine::DataAsset {
+ public:
+  static constexpr const char* KEY_INDEX_LEVEL_TO_ARRAY = "index_level_to_array";
+  static constexpr size_t kRingSize = 10;
+
+  std::vector<LevelInfos> m_levels;
+  std::vector<LevelVariantsData*> m_levelVariants;
+  std::vector<int> m_queueIndexLevelToArray;
+  int m_indexCurrentLevelToArray = 0;
+  std::array<std::uint64_t, kRingSize> m_lastLevelVariantID{};
+
+  void Load(const engine::FieldReader& fields, engine::ObjectReadContext& context) override;
+
+  engine::ObjectTemplate* GetLevelToIndex(int index);
+  engine::ObjectTemplate* GetLevelToQueue();
+  int GetLevelIndexToIndex(int index);
+  engine::ObjectTemplate* GetLevelToListIndex(int index) const;
+  engine::ObjectTemplate* GetRandomLevelVariant();
+  void InitQueueLevelToArray(const std::vector<int>& indices) { m_queueIndexLevelToArray = indices; }
+  int IndexCurrentLevelToArray();
+  void SetIndexCurrentLevelToArray(int value);
+  void NullIndexCurrentLevelToArray() { SetIndexCurrentLevelToArray(-1); }
+  engine::ObjectTemplate* GetBonusLevelToIndex(const LevelBonusItemInfo& bonusInfo) const;
+
+  bool IsWasLevel(std::uint64_t id) const;
+  void UpdateLastLevelVariantsId(const LevelVariantsData* pool);
+
+ private:
+  LevelVariantsData* DrawPool();
+};

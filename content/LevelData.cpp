@@ -1,0 +1,112 @@
+#include "content/LevelData.h"
+
+#include <algorithm>
+
+#include "content/DataManager.h"
+#include "content/LevelBonusItemInfo.h"
+#include "content/LevelHallFameData.h"
+#include "content/LevelRewardData.h"
+#include "content/LevelVariantsData.h"
+#include "content/PlayerData.h"
+#include "core/SaveService.h"
+#include "engine/core/FieldReader.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectReadContext.h"
+#include "engine/core/RandomSource.h"
+
+namespace {
+template <class T>
+T* UniformPick(const std::vector<T*>& items) {
+  return items[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(items.size())))];
+}
+}  // namespace
+
+void LevelData::Load(const engine::FieldReader& fields, engine::ObjectReadContext& context) {
+  m_levels.clear();
+  if (const nlohmann::json* levels = fields.Find("m_levels")) {
+    if (!levels->is_array()) fields.Fail("m_levels", "must be an array of levels");
+    for (size_t i = 0; i < levels->size(); ++i) {
+      const std::string entry = "m_levels[" + std::to_string(i) + "]";
+      if (!(*levels)[i].is_object()) fields.Fail(entry, "must be an object");
+      m_levels.push_back(LevelInfos::Read(engine::FieldReader((*levels)[i], fields.Path(), fields.FieldName(entry) + "."), context));
+    }
+  }
+  m_levelVariants = context.AssetList<LevelVariantsData>(fields, "m_levelVariants");
+  if (m_levelVariants.empty()) fields.Fail("m_levelVariants", "must name at least one variant pool");
+}
+
+bool LevelData::IsWasLevel(std::uint64_t id) const {
+  return std::find(m_lastLevelVariantID.begin(), m_lastLevelVariantID.end(), id) != m_lastLevelVariantID.end();
+}
+
+void LevelData::UpdateLastLevelVariantsId(const LevelVariantsData* pool) {
+  if (!pool) return;
+  std::rotate(m_lastLevelVariantID.begin(), m_lastLevelVariantID.begin() + 1, m_lastLevelVariantID.end());
+  m_lastLevelVariantID.back() = pool->AssetId();
+}
+
+LevelVariantsData* LevelData::DrawPool() {
+  std::vector<LevelVariantsData*> fresh;
+  for (LevelVariantsData* pool : m_levelVariants)
+    if (!IsWasLevel(pool->AssetId())) fresh.push_back(pool);
+  if (fresh.empty()) return UniformPick(m_levelVariants);  // every pool is recent: a plain draw, nothing recorded
+  LevelVariantsData* pool = UniformPick(fresh);
+  UpdateLastLevelVariantsId(pool);
+  return pool;
+}
+
+engine::ObjectTemplate* LevelData::GetRandomLevelVariant() { return UniformPick(DrawPool()->m_levels); }
+
+engine::ObjectTemplate* LevelData::GetLevelToIndex(int index) {
+  if (index > static_cast<int>(m_levels.size())) return GetRandomLevelVariant();
+  const LevelInfos& info = m_levels[static_cast<size_t>(index - 1)];
+  UpdateLastLevelVariantsId(info.m_levelVariant);
+  return info.Level();
+}
+
+int LevelData::GetLevelIndexToIndex(int index) {
+  const engine::ObjectTemplate* chosen = GetLevelToIndex(index);
+  for (size_t i = 0; i < m_levels.size(); ++i)
+    if (m_levels[i].m_selectLevel == chosen) return static_cast<int>(i);
+  return engine::Random::Range(0, static_cast<int>(m_levels.size()));
+}
+
+engine::ObjectTemplate* LevelData::GetLevelToListIndex(int index) const {
+  if (index < 0 || index >= static_cast<int>(m_levels.size())) return nullptr;
+  return m_levels[static_cast<size_t>(index)].Level();
+}
+
+engine::ObjectTemplate* LevelData::GetLevelToQueue() {
+  Game::DataManager& data = *Game::DataManager::Instance();
+  const int level = data.PlayerData()->Level();
+  const LevelRewardData* schedule = data.LevelRewardData();
+  const LevelHallFameData* hallFame = data.LevelHallFameData();
+  if (!(schedule && schedule->IsEndListBaseLevelReward()) &&
+      (!hallFame || !hallFame->NextLevelHallFameItem() || level > static_cast<int>(m_levels.size())))
+    return GetLevelToIndex(level);
+  const int position = IndexCurrentLevelToArray();
+  if (position < 0 || position >= static_cast<int>(m_queueIndexLevelToArray.size())) {
+    // a stretch that was not set up (its reward was declined): play the level by number until the next start
+    engine::Log::Warning("level queue position " + std::to_string(position) + " lies outside the queue of " +
+                         std::to_string(m_queueIndexLevelToArray.size()) + "; playing level " + std::to_string(level) +
+                         " by number");
+    return GetLevelToIndex(level);
+  }
+  return GetLevelToListIndex(m_queueIndexLevelToArray[static_cast<size_t>(position)]);
+}
+
+int LevelData::IndexCurrentLevelToArray() {
+  int stored = 0;
+  SaveService::TryGetSavedIntValue(KEY_INDEX_LEVEL_TO_ARRAY, stored);
+  m_indexCurrentLevelToArray = stored;
+  return stored;
+}
+
+void LevelData::SetIndexCurrentLevelToArray(int value) {
+  m_indexCurrentLevelToArray = value;
+  SaveService::SaveIntValue(KEY_INDEX_LEVEL_TO_ARRAY, value);
+}
+
+engine::ObjectTemplate* LevelData::GetBonusLevelToIndex(const LevelBonusItemInfo& bonusInfo) const {
+  return bonusInfo.m_reward.Level();
+}
