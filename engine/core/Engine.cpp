@@ -155,6 +155,7 @@ void Engine::Unregister(Component& component) {
     updateList_[static_cast<size_t>(component.updateSlot_)] = nullptr;
   component.updateSlot_ = -1;
   updateListDirty_ = true;
+  componentDisabled_.Raise(component);
 }
 
 void Engine::QueueRefresh(GameObject& object) { refreshQueue_.push_back(object.Handle()); }

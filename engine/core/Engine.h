@@ -86,6 +86,9 @@ class Engine {
 
   // Raised for each new component just before its Awake (field injection hooks in here).
   Event<Component&>& ComponentCreated() { return componentCreated_; }
+  // Raised for each component leaving the enabled state (disabled, deactivated or destroyed), before
+  // its OnDisable, while it is still whole (routines of the component stop here).
+  Event<Component&>& ComponentDisabled() { return componentDisabled_; }
 
   // Destruction is deferred to the end of the frame (or to the next frame's end outside frames).
   void Destroy(Object* object);
@@ -118,6 +121,7 @@ class Engine {
   std::unique_ptr<IAppFacts> app_;
   Event<> lowMemory_;
   Event<Component&> componentCreated_;
+  Event<Component&> componentDisabled_;
   std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;
   std::vector<Event<>> phaseHooks_;
   std::vector<Component*> updateList_;

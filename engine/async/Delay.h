@@ -1,0 +1,48 @@
+#pragma once
+#include <coroutine>
+#include <memory>
+
+#include "engine/async/CancellationToken.h"
+#include "engine/async/TaskPromise.h"
+
+namespace engine {
+
+// co_await Delay(ms, token): resumes the task in the Tasks step of the first frame at which the
+// engine's clock has moved on by ms (never in the step that started the wait, so Delay(0) yields
+// to the next frame). Cancelling the token ends the task as Cancelled at once.
+class Delay {
+ public:
+  explicit Delay(int milliseconds, CancellationToken token = {}) : milliseconds_(milliseconds), token_(std::move(token)) {}
+
+  bool await_ready() const noexcept { return false; }
+  template <TaskFrame P>
+  void await_suspend(std::coroutine_handle<P> task) const {
+    Park(task, task.promise().SharedState());
+  }
+  void await_resume() const noexcept {}
+
+ private:
+  void Park(std::coroutine_handle<> frame, std::shared_ptr<TaskStateBase> state) const;
+
+  int milliseconds_;
+  CancellationToken token_;
+};
+
+// co_await ExitIfCancelled(token): ends the task as Cancelled when the token is cancelled, else
+// goes on at once.
+class ExitIfCancelled {
+ public:
+  explicit ExitIfCancelled(CancellationToken token) : token_(std::move(token)) {}
+
+  bool await_ready() const noexcept { return !token_.IsCancellationRequested(); }
+  template <TaskFrame P>
+  void await_suspend(std::coroutine_handle<P> task) const {
+    TaskStateBase::CancelChain(task, task.promise().SharedState());
+  }
+  void await_resume() const noexcept {}
+
+ private:
+  CancellationToken token_;
+};
+
+}  // namespace engine
