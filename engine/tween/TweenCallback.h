@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+namespace engine {
+
+// One callback slot of a tween. A callback may replace or clear its own slot while it runs.
+class TweenCallback {
+ public:
+  void Set(std::function<void()> fn) {
+    fn_ = std::move(fn);
+    ++version_;
+  }
+  explicit operator bool() const { return static_cast<bool>(fn_); }
+
+  void Fire() {
+    if (!fn_) return;
+    const std::uint32_t version = version_;
+    std::function<void()> running;
+    running.swap(fn_);
+    running();
+    if (version_ == version) fn_.swap(running);
+  }
+
+ private:
+  std::function<void()> fn_;
+  std::uint32_t version_ = 0;
+};
+
+}  // namespace engine

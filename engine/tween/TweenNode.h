@@ -1,0 +1,97 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+
+#include "engine/core/Object.h"
+#include "engine/tween/AnimationCurve.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenCallback.h"
+#include "engine/tween/TweenTypes.h"
+
+namespace engine {
+
+class SequenceNode;
+
+// The timing of one tween or sequence: passes, loops, ease, delay and the callbacks, driven either
+// by the tween manager (top level) or by the sequence that holds it. Settings are read as the node
+// runs, so they are meant to be made before it starts.
+class TweenNode {
+ public:
+  explicit TweenNode(float passDuration, Ease defaultEase);
+  virtual ~TweenNode() = default;
+  TweenNode(const TweenNode&) = delete;
+  TweenNode& operator=(const TweenNode&) = delete;
+
+  float duration;  // one pass, seconds
+  int loops = 1;   // -1: for ever
+  LoopType loopType = LoopType::Restart;
+  Ease ease;
+  std::optional<AnimationCurve> curve;  // replaces the ease when set
+  float delay = 0;
+  float timeScale = 1;
+  bool ignoreTimeScale = false;
+  bool paused = false;
+  bool snapping = false;  // whole units, for the value tweens that support it
+  ObjectHandle target;    // lookup key; once set, the node ends quietly when the object is gone
+  TweenCallback onStart, onUpdate, onStepComplete, onComplete, onKill;
+
+  TweenId id;
+  SequenceNode* parent = nullptr;
+
+  bool Started() const { return started_; }
+  bool Completed() const { return completed_; }
+  bool Killed() const { return killed_; }
+  bool Lost() const { return lost_; }  // its target went away
+  bool Running() const { return inGoto_; }
+  bool Infinite() const { return loops < 0; }
+  double Position() const { return position_; }
+  int CompletedLoops() const { return passesDone_; }
+  double TotalDuration() const;  // infinity for endless loops
+
+  // Top level: spends the delay first, then moves on by dt. False when the target is gone.
+  bool Advance(double dt);
+  // Moves to a point of the whole timeline (every pass, no delay), raising the callbacks on the way:
+  // start (first time), values applied, update, step complete per finished pass, complete.
+  bool Goto(double position);
+  // Skips the delay and moves to the end. False when the target is gone.
+  bool Complete();
+  // Back to the start of the first pass with the start values applied; raises nothing.
+  void Rewind();
+  void MarkKilled() { killed_ = true; }
+  void MarkLost() { lost_ = killed_ = true; }
+
+  virtual std::size_t ChildCount() const { return 0; }
+  virtual TweenNode* Child(std::size_t) const { return nullptr; }
+
+ protected:
+  // Eased progress 0..1 of a point within a pass; backward passes of a yoyo run the curve backwards.
+  float Progress(int loop, double passPosition) const;
+  bool TargetGone() const;  // a target was set and its object is gone
+
+  virtual bool Begin() = 0;  // reads start values; false when the target is gone
+  virtual bool ApplyPass(int loop, double passPosition) = 0;
+  virtual void OnPassWrap() {}  // a pass ended and the next one begins
+  virtual void RewindValues() = 0;
+
+ private:
+  struct Located {
+    int loop;
+    double passPosition;
+    bool done;
+  };
+  Located Locate(double position) const;
+  bool GotoUnguarded(double position);
+  void RaisePassCallbacks(const Located& where);
+
+  double delayElapsed_ = 0;
+  double position_ = 0;
+  int loop_ = 0;
+  int passesDone_ = 0;
+  bool started_ = false;
+  bool completed_ = false;
+  bool killed_ = false;
+  bool lost_ = false;
+  bool inGoto_ = false;
+};
+
+}  // namespace engine
