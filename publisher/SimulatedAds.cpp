@@ -1,0 +1,51 @@
+#include "publisher/SimulatedAds.h"
+
+#include "engine/core/Log.h"
+
+namespace {
+const char* KindName(AdKind kind) { return kind == AdKind::Rewarded ? "rewarded" : "interstitial"; }
+}  // namespace
+
+bool SimulatedAds::IsAvailable(AdKind, const std::string& placement) const {
+  return settings_.mode == AdsMode::Simulated && !showing_ && !settings_.unavailablePlacements.contains(placement);
+}
+
+void SimulatedAds::SetAvailable(const std::string& placement, bool available) {
+  if (available)
+    settings_.unavailablePlacements.erase(placement);
+  else
+    settings_.unavailablePlacements.insert(placement);
+}
+
+void SimulatedAds::Show(AdKind kind, const std::string& placement, ClosedCallback onClosed) {
+  if (!IsAvailable(kind, placement)) {
+    engine::Log::Warning(std::string("Ads: no ") + KindName(kind) + " ad to show at " + placement);
+    if (onClosed) onClosed(false);
+    return;
+  }
+  engine::Log::Info(std::string("Ads: showing a ") + KindName(kind) + " ad at " + placement);
+  const double length = kind == AdKind::Rewarded ? settings_.rewardedSeconds : settings_.interstitialSeconds;
+  showing_ = Showing{kind, placement, length};
+  onClosed_ = std::move(onClosed);
+  if (length <= 0) Finish(true);
+}
+
+void SimulatedAds::Tick(double realSeconds) {
+  if (!showing_) return;
+  showing_->remaining -= realSeconds;
+  if (showing_->remaining <= 0) Finish(true);
+}
+
+void SimulatedAds::Close() {
+  if (showing_) Finish(false);
+}
+
+void SimulatedAds::Finish(bool watchedToEnd) {
+  engine::Log::Info(std::string("Ads: ") + KindName(showing_->kind) + " ad at " + showing_->placement +
+                    (watchedToEnd ? " watched to the end" : " closed early"));
+  showing_.reset();
+  // cleared before the call, so the callback may show the next ad
+  ClosedCallback callback = std::move(onClosed_);
+  onClosed_ = nullptr;
+  if (callback) callback(watchedToEnd);
+}

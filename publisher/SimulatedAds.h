@@ -1,0 +1,40 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "publisher/AdsSettings.h"
+
+enum class AdKind { Interstitial, Rewarded };
+
+// The advertisements of the stand-in SDK, without a screen: an ad runs a countdown in real time,
+// one at a time. Closing it before the end reports false; running to the end closes it and reports
+// true. A view may draw Showing() and call Close() when the player taps its close button.
+class SimulatedAds {
+ public:
+  struct Showing {
+    AdKind kind;
+    std::string placement;
+    double remaining;
+  };
+  using ClosedCallback = std::function<void(bool watchedToEnd)>;
+
+  explicit SimulatedAds(AdsSettings settings) : settings_(std::move(settings)) {}
+
+  bool IsAvailable(AdKind kind, const std::string& placement) const;
+  void SetAvailable(const std::string& placement, bool available);
+  const AdsSettings& Settings() const { return settings_; }
+
+  // An ad that is not available is not shown, and its callback hears false at once.
+  void Show(AdKind kind, const std::string& placement, ClosedCallback onClosed);
+  void Tick(double realSeconds);
+  void Close();
+  const std::optional<Showing>& Current() const { return showing_; }
+
+ private:
+  void Finish(bool watchedToEnd);
+
+  AdsSettings settings_;
+  std::optional<Showing> showing_;
+  ClosedCallback onClosed_;
+};

@@ -1,0 +1,50 @@
+#pragma once
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/AppFacts.h"
+#include "engine/core/Engine.h"
+#include "publisher/PublisherRuntime.h"
+#include "publisher/TesseraSdk.h"
+
+// A headless engine with a data folder of its own, fresh for every test.
+class PublisherFixture : public testing::Test {
+ protected:
+  PublisherFixture() {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    data_ = std::filesystem::path(testing::TempDir()) / "publisher-tests" / (std::string(test->test_suite_name()) + "." + test->name());
+    std::filesystem::remove_all(data_);
+    std::filesystem::create_directories(data_);
+    auto facts = std::make_unique<engine::HeadlessAppFacts>();
+    facts->dataPath = data_.string();
+    engine_.SetAppFacts(std::move(facts));
+  }
+
+  void Write(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+  }
+  static std::string Settings(const nlohmann::json& gameSettings) {
+    return nlohmann::json{{"game_settings", gameSettings}}.dump();
+  }
+  std::vector<nlohmann::json> AnalyticsLines() const {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(data_ / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+  }
+  PublisherRuntime& Runtime() { return TesseraSdk::Runtime(); }
+  void StartReady(PublisherOptions options = {}) {
+    ASSERT_TRUE(TesseraSdk::Start(std::move(options)).ok);
+    ASSERT_TRUE(engine_.StepUntil([] { return TesseraSdk::IsReady(); }, 1));
+  }
+
+  engine::Engine engine_;
+  std::filesystem::path data_;
+};
