@@ -5,6 +5,9 @@
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/Camera.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace engine::test {
 namespace {
@@ -234,6 +237,15 @@ TEST_F(RaycastTest, AuthoredShapesAreReadAndBrokenMeshesNamed) {
                              {R"({"mesh": {"indices": [0,0,0]}})", "mesh.vertices"}};
   for (const auto& [json, field] : broken) ExpectRefused(*mesh, json, context, field);
   EXPECT_EQ(FirstHit(Ray({0.2f, 0.2f, -5}, kForward)), "mesh") << "a refused mesh keeps the one before";
+}
+
+TEST_F(RaycastTest, SceneFilesKnowTheTypesByName) {
+  RegisterPhysicsTypes();
+  GameObject* object = GameObject::Create("authored");
+  const auto make = [&](const char* type) { return (*TypeRegistry::FindComponent(type))(*object); };
+  EXPECT_NE(dynamic_cast<BoxCollider*>(make("BoxCollider")), nullptr);
+  EXPECT_NE(dynamic_cast<MeshCollider*>(make("MeshCollider")), nullptr);
+  EXPECT_NE(dynamic_cast<Camera*>(make("Camera")), nullptr);
 }
 
 TEST_F(RaycastTest, ZeroDirectionHitsNothing) {
