@@ -1,0 +1,81 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/FieldReader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectReadContext.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRenderHook.h"
+
+namespace engine::ui {
+
+float Canvas::ScaleFor(glm::vec2 screen, glm::vec2 reference, float match) {
+  if (reference.x <= 0 || reference.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+  float logWidth = std::log2(screen.x / reference.x);
+  float logHeight = std::log2(screen.y / reference.y);
+  float t = std::clamp(match, 0.0f, 1.0f);
+  return std::exp2(logWidth + (logHeight - logWidth) * t);
+}
+
+bool Canvas::IsRootCanvas() const {
+  GameObject* parent = GetGameObject().ParentObject();
+  return !parent || !parent->GetComponentInParent<Canvas>();
+}
+
+void Canvas::Refresh() {
+  RectTransform& rect = RectTransform::Of(GetGameObject());
+  if (IsRootCanvas() && Engine::HasCurrent()) {
+    IAppFacts& app = Engine::Current().App();
+    glm::vec2 screen(static_cast<float>(app.ScreenWidth()), static_cast<float>(app.ScreenHeight()));
+    scaleFactor_ = ScaleFor(screen, referenceResolution_, match_);
+    Transform& t = GetTransform();
+    t.SetLocalScale({scaleFactor_, scaleFactor_, 1});
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetPivot({0, 0});
+    rect.SetSizeDelta(screen / scaleFactor_);
+    rect.SetAnchoredPosition({0, 0});
+  }
+  for (LayoutGroup* group : GetGameObject().GetComponentsInChildren<LayoutGroup>())
+    if (group->Enabled()) group->Apply();
+  rect.RefreshTree();
+}
+
+void Canvas::OnEnable() {
+  if (Engine::HasCurrent()) Engine::Current().Service<UiRenderHook>();
+  Refresh();
+}
+
+void Canvas::Draw(DrawList2D& list) {
+  Refresh();
+  for (Graphic* g : GraphicsInDrawOrder()) g->Draw(list);
+}
+
+std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
+  std::vector<Graphic*> drawn;
+  for (Graphic* g : GetGameObject().GetComponentsInChildren<Graphic>())
+    if (g->IsDrawn()) drawn.push_back(g);
+  return drawn;
+}
+
+std::vector<Canvas*> Canvas::ActiveRootCanvases() {
+  std::vector<Canvas*> roots;
+  for (Canvas* c : GameObject::FindObjectsOfType<Canvas>())
+    if (c->IsRootCanvas()) roots.push_back(c);
+  std::stable_sort(roots.begin(), roots.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; });
+  return roots;
+}
+
+void Canvas::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
+  FieldReader fields(json, context.Path());
+  fields.Read("referenceResolution", referenceResolution_);
+  fields.Read("matchWidthOrHeight", match_);
+  fields.Read("sortingOrder", sortingOrder_);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,53 @@
+#pragma once
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/render/DrawList2D.h"
+
+namespace engine::ui {
+
+class Graphic;
+
+// The root of a UI tree. A root canvas covers the screen: it scales its reference resolution to the
+// screen size, blending between matching the width (0) and the height (1) on a log scale, so its
+// world units are screen pixels and its rectangle holds screen size / scale factor units.
+// Root canvases with a higher sorting order are drawn later and answer ray casts first; a canvas
+// nested in another one is drawn as part of it.
+class Canvas : public Component {
+ public:
+  glm::vec2 ReferenceResolution() const { return referenceResolution_; }
+  void SetReferenceResolution(glm::vec2 v) { referenceResolution_ = v; }
+  float MatchWidthOrHeight() const { return match_; }
+  void SetMatchWidthOrHeight(float v) { match_ = v; }
+  int SortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int v) { sortingOrder_ = v; }
+  float ScaleFactor() const { return scaleFactor_; }
+  bool IsRootCanvas() const;
+
+  // Rescales to the current screen, applies the layout groups and resolves every rectangle.
+  void Refresh();
+  // Refreshes, then adds every drawn graphic, back to front.
+  void Draw(DrawList2D& list);
+  // The drawn graphics under this canvas, back to front (hierarchy order).
+  std::vector<Graphic*> GraphicsInDrawOrder() const;
+  // Every active root canvas of the loaded scenes, back to front.
+  static std::vector<Canvas*> ActiveRootCanvases();
+
+  static float ScaleFor(glm::vec2 screen, glm::vec2 reference, float match);
+
+  void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
+
+ protected:
+  void OnEnable() override;
+  void LateUpdate() override { Refresh(); }
+
+ private:
+  glm::vec2 referenceResolution_{1080, 1920};
+  float match_ = 0;
+  int sortingOrder_ = 0;
+  float scaleFactor_ = 1;
+};
+
+}  // namespace engine::ui

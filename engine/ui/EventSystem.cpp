@@ -1,0 +1,147 @@
+#include "engine/ui/EventSystem.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/FieldReader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectReadContext.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+
+namespace engine::ui {
+namespace {
+
+// The nearest active and enabled component implementing I at or above the object.
+template <class I>
+Component* FindHandler(GameObject* object) {
+  for (GameObject* o = object; o; o = o->ParentObject())
+    for (const auto& c : o->Components())
+      if (dynamic_cast<I*>(c.get()) && c->IsActiveAndEnabled() && !c->IsPendingDestroy()) return c.get();
+  return nullptr;
+}
+
+template <class I>
+I* As(const Ref<Component>& ref) {
+  Component* c = ref.Get();
+  return c && c->IsActiveAndEnabled() ? dynamic_cast<I*>(c) : nullptr;
+}
+
+}  // namespace
+
+EventSystem* EventSystem::Current() { return GameObject::FindObjectOfType<EventSystem>(); }
+
+std::vector<Graphic*> EventSystem::RaycastAll(glm::vec2 screen) {
+  std::vector<Graphic*> hits;
+  std::vector<Canvas*> canvases = Canvas::ActiveRootCanvases();
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+    if (auto* raycaster = (*it)->GetGameObject().GetComponent<GraphicRaycaster>(); raycaster && raycaster->Enabled())
+      raycaster->Raycast(screen, hits);
+  return hits;
+}
+
+void EventSystem::Update() {
+  if (source_) Process(source_());
+}
+
+void EventSystem::Process(const PointerSample& sample) {
+  if (!IsActiveAndEnabled()) return;
+  PointerEventData data{sample.position, pressPosition_, pressing_ ? sample.position - lastPosition_ : glm::vec2(0)};
+  std::vector<Graphic*> hits = RaycastAll(sample.position);
+  GameObject* target = hits.empty() ? nullptr : &hits.front()->GetGameObject();
+
+  UpdateHover(sample.hovers || sample.held || sample.down ? target : nullptr, data);
+  if (sample.down) {
+    pressPosition_ = sample.position;
+    data.pressPosition = sample.position;
+    Press(target, data);
+  } else if (sample.held && pressing_) {
+    Drag(data);
+  }
+  if (sample.up && pressing_) {
+    Release(target, data);
+    if (!sample.hovers) UpdateHover(nullptr, data);
+  }
+  lastPosition_ = sample.position;
+}
+
+void EventSystem::UpdateHover(GameObject* target, const PointerEventData& data) {
+  hovered_ = target;
+  Component* handler = FindHandler<IPointerEnterHandler>(target);
+  if (handler == enterHandler_.Get()) return;
+  if (auto* old = As<IPointerExitHandler>(enterHandler_)) old->OnPointerExit(data);
+  enterHandler_ = handler;
+  if (handler) dynamic_cast<IPointerEnterHandler*>(handler)->OnPointerEnter(data);
+}
+
+void EventSystem::Press(GameObject* target, const PointerEventData& data) {
+  pressing_ = true;
+  dragging_ = false;
+  eligibleForClick_ = true;
+  Component* handler = FindHandler<IPointerDownHandler>(target);
+  if (!handler) handler = FindHandler<IPointerClickHandler>(target);
+  pressHandler_ = handler;
+  dragHandler_ = FindHandler<IDragHandler>(target);
+  // Pressing anything else drops the selection; a selectable that takes the press selects itself.
+  if (selected_.Get() != (handler ? &handler->GetGameObject() : nullptr)) SetSelected(nullptr);
+  if (auto* down = As<IPointerDownHandler>(pressHandler_)) down->OnPointerDown(data);
+}
+
+void EventSystem::Drag(const PointerEventData& data) {
+  auto* drag = As<IDragHandler>(dragHandler_);
+  if (!drag) return;
+  if (!dragging_) {
+    if (glm::distance(data.position, pressPosition_) < dragThreshold_) return;
+    dragging_ = true;
+    if (pressHandler_.Get() != dragHandler_.Get()) {
+      if (auto* up = As<IPointerUpHandler>(pressHandler_)) up->OnPointerUp(data);
+      pressHandler_.Reset();
+      eligibleForClick_ = false;
+    }
+    drag->OnBeginDrag(data);
+  }
+  if (data.delta != glm::vec2(0)) drag->OnDrag(data);
+}
+
+void EventSystem::Release(GameObject* target, const PointerEventData& data) {
+  Component* press = pressHandler_.Get();
+  if (auto* up = As<IPointerUpHandler>(pressHandler_)) up->OnPointerUp(data);
+  Component* click = FindHandler<IPointerClickHandler>(target);
+  if (eligibleForClick_ && press && click == press) dynamic_cast<IPointerClickHandler*>(click)->OnPointerClick(data);
+  if (dragging_)
+    if (auto* drag = As<IDragHandler>(dragHandler_)) drag->OnEndDrag(data);
+  pressing_ = dragging_ = eligibleForClick_ = false;
+  pressHandler_.Reset();
+  dragHandler_.Reset();
+}
+
+void EventSystem::CancelPress(const PointerEventData& data) {
+  if (auto* up = As<IPointerUpHandler>(pressHandler_)) up->OnPointerUp(data);
+  if (dragging_)
+    if (auto* drag = As<IDragHandler>(dragHandler_)) drag->OnEndDrag(data);
+  if (auto* exit = As<IPointerExitHandler>(enterHandler_)) exit->OnPointerExit(data);
+  pressing_ = dragging_ = eligibleForClick_ = false;
+  pressHandler_.Reset();
+  dragHandler_.Reset();
+  enterHandler_.Reset();
+  hovered_.Reset();
+}
+
+void EventSystem::OnDisable() { CancelPress({lastPosition_, pressPosition_, {0, 0}}); }
+
+void EventSystem::SetSelected(GameObject* object) {
+  GameObject* old = selected_.Get();
+  if (old == object) return;
+  selected_ = object;
+  if (old)
+    for (ISelectHandler* h : old->GetComponents<ISelectHandler>()) h->OnDeselect();
+  if (object)
+    for (ISelectHandler* h : object->GetComponents<ISelectHandler>()) h->OnSelect();
+}
+
+void EventSystem::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
+  FieldReader fields(json, context.Path());
+  fields.Read("dragThreshold", dragThreshold_);
+}
+
+}  // namespace engine::ui

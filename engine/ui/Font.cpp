@@ -1,0 +1,118 @@
+#include "engine/ui/Font.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+
+namespace engine::ui {
+namespace {
+
+constexpr int kAtlasSize = 512;
+
+bool EnsureTtf() {
+  static const bool ready = TTF_WasInit() > 0 || TTF_Init() == 0;
+  return ready;
+}
+
+}  // namespace
+
+std::shared_ptr<Font> Font::Get(const std::string& file, int pixelSize) {
+  static std::map<std::pair<std::string, int>, std::shared_ptr<Font>> cache;
+  pixelSize = std::clamp(pixelSize, 1, 512);
+  auto& slot = cache[{file, pixelSize}];
+  if (!slot) slot.reset(new Font(file, pixelSize));
+  return slot;
+}
+
+Font::Font(const std::string& requested, int pixelSize)
+    : pixelSize_(pixelSize), pixels_(Image::Filled(kAtlasSize, kAtlasSize, 255, 255, 255, 0)) {
+  if (!Open(requested)) {
+    Log::Warning("Font file '" + requested + "' could not be opened; using '" + kDefaultFile + "'");
+    if (!Open(kDefaultFile)) Log::Error(std::string("Default font '") + kDefaultFile + "' is missing; texts are not drawn");
+  }
+  if (!face_) {
+    lineHeight_ = pixelSize * 1.2f;  // estimated, so layout still works
+    ascent_ = pixelSize * 0.9f;
+  }
+  atlas_ = Texture::Create("font " + std::filesystem::path(file_.empty() ? requested : file_).filename().string() +
+                               " " + std::to_string(pixelSize),
+                           pixels_);
+}
+
+Font::~Font() {
+  if (face_) TTF_CloseFont(face_);
+}
+
+bool Font::Open(const std::string& file) {
+  if (file.empty() || !EnsureTtf() || !std::filesystem::is_regular_file(file)) return false;
+  face_ = TTF_OpenFont(file.c_str(), pixelSize_);
+  if (!face_) return false;
+  file_ = file;
+  lineHeight_ = static_cast<float>(TTF_FontLineSkip(face_));
+  ascent_ = static_cast<float>(TTF_FontAscent(face_));
+  return true;
+}
+
+float Font::Advance(char32_t codepoint) const {
+  if (!face_) return pixelSize_ * 0.55f;
+  int minx, maxx, miny, maxy, advance = 0;
+  if (TTF_GlyphMetrics32(face_, codepoint, &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
+  return static_cast<float>(advance);
+}
+
+bool Font::Pack(int width, int height, glm::ivec2& at) {
+  if (shelf_.x + width + 1 > kAtlasSize) {
+    shelf_ = {1, shelf_.y + shelfHeight_ + 1};
+    shelfHeight_ = 0;
+  }
+  if (shelf_.y + height + 1 > kAtlasSize || width + 2 > kAtlasSize) return false;
+  at = shelf_;
+  shelf_.x += width + 1;
+  shelfHeight_ = std::max(shelfHeight_, height);
+  return true;
+}
+
+const Font::GlyphInfo* Font::Glyph(char32_t codepoint) {
+  if (auto it = glyphs_.find(codepoint); it != glyphs_.end()) return &it->second;
+  if (!face_) return nullptr;
+  GlyphInfo info;
+  info.advance = Advance(codepoint);
+  if (codepoint == U' ' || codepoint == U'\t' || codepoint == U'\u00A0') return &(glyphs_[codepoint] = info);
+  SDL_Surface* rendered = TTF_RenderGlyph32_Blended(face_, codepoint, SDL_Color{255, 255, 255, 255});
+  SDL_Surface* surface = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  if (rendered) SDL_FreeSurface(rendered);
+  if (!surface) return &(glyphs_[codepoint] = info);  // nothing to draw, still advances
+  glm::ivec2 at;
+  if (!Pack(surface->w, surface->h, at)) {
+    SDL_FreeSurface(surface);
+    if (!atlasFullReported_) Log::Warning("Font atlas of '" + file_ + "' is full; further glyphs are not drawn");
+    atlasFullReported_ = true;
+    return nullptr;
+  }
+  // Surfaces run top to bottom; the atlas runs bottom to top like the screen.
+  auto& out = pixels_.MutablePixels();
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    int atlasRow = at.y + (surface->h - 1 - y);
+    for (int x = 0; x < surface->w; ++x) out[(static_cast<size_t>(atlasRow) * kAtlasSize + at.x + x) * 4 + 3] = row[x * 4 + 3];
+  }
+  const auto size = static_cast<float>(kAtlasSize);
+  info.quad = {0, ascent_ - static_cast<float>(surface->h), static_cast<float>(surface->w),
+               static_cast<float>(surface->h)};
+  info.uv = {at.x / size, at.y / size, surface->w / size, surface->h / size};
+  SDL_FreeSurface(surface);
+  atlasDirty_ = true;
+  return &(glyphs_[codepoint] = info);
+}
+
+std::shared_ptr<Texture> Font::Atlas() {
+  if (atlasDirty_) atlas_->SetImage(pixels_);
+  atlasDirty_ = false;
+  return atlas_;
+}
+
+}  // namespace engine::ui

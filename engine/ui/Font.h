@@ -1,0 +1,70 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Rect.h"
+#include "engine/render/Image.h"
+#include "engine/ui/FontMetrics.h"
+
+struct _TTF_Font;
+
+namespace engine {
+class Texture;
+}
+
+namespace engine::ui {
+
+// A TrueType font at one pixel size, with its glyphs rasterised on demand into an atlas texture
+// (white, coverage in alpha). A font file that cannot be opened is reported with its path and
+// replaced by the default font; without any font the metrics are estimated and no glyph is drawn.
+class Font final : public FontMetrics {
+ public:
+  struct GlyphInfo {
+    Rect quad;  // relative to the pen on the baseline
+    Rect uv;
+    float advance = 0;
+  };
+
+  static constexpr const char* kDefaultFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+  // Shared per file and size for the whole run.
+  static std::shared_ptr<Font> Get(const std::string& file, int pixelSize);
+
+  ~Font() override;
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  float Advance(char32_t codepoint) const override;
+  float LineHeight() const override { return lineHeight_; }
+  float Ascent() const override { return ascent_; }
+
+  // Null when the glyph cannot be drawn (no font, or the atlas is full).
+  const GlyphInfo* Glyph(char32_t codepoint);
+  // The atlas, with every glyph rasterised so far.
+  std::shared_ptr<Texture> Atlas();
+  const std::string& File() const { return file_; }  // the file actually in use; empty without a font
+  bool HasFace() const { return face_ != nullptr; }
+
+ private:
+  Font(const std::string& requested, int pixelSize);
+  bool Open(const std::string& file);
+  bool Pack(int width, int height, glm::ivec2& at);
+
+  _TTF_Font* face_ = nullptr;
+  std::string file_;
+  int pixelSize_;
+  float lineHeight_ = 0;
+  float ascent_ = 0;
+  std::map<char32_t, GlyphInfo> glyphs_;
+  Image pixels_;
+  std::shared_ptr<Texture> atlas_;
+  bool atlasDirty_ = false;
+  bool atlasFullReported_ = false;
+  glm::ivec2 shelf_{1, 1};  // next free spot; one texel of margin around each glyph
+  int shelfHeight_ = 0;
+};
+
+}  // namespace engine::ui

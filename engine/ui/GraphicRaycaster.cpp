@@ -1,0 +1,21 @@
+#include "engine/ui/GraphicRaycaster.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+
+namespace engine::ui {
+
+void GraphicRaycaster::Raycast(glm::vec2 screen, std::vector<Graphic*>& hits) const {
+  Canvas* canvas = GetGameObject().GetComponent<Canvas>();
+  if (!canvas || !canvas->IsActiveAndEnabled()) return;
+  canvas->Refresh();
+  std::vector<Graphic*> drawn = canvas->GraphicsInDrawOrder();
+  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+    Graphic* g = *it;
+    if (g->RaycastTarget() && g->Raycast(screen) && RectMask::Passes(g->GetGameObject(), screen)) hits.push_back(g);
+  }
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,51 @@
+#include "engine/ui/HorizontalLayoutGroup.h"
+
+#include <algorithm>
+
+#include "engine/core/ObjectReadContext.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+void HorizontalLayoutGroup::Apply() {
+  std::vector<RectTransform*> children = LayoutChildren();
+  if (children.empty()) return;
+  const glm::vec2 inner = InnerSize();
+  const auto count = static_cast<float>(children.size());
+  const float share = std::max(0.0f, (inner.x - spacing_ * (count - 1)) / count);
+
+  std::vector<glm::vec2> sizes;
+  std::vector<float> slots;
+  float total = spacing_ * (count - 1);
+  for (RectTransform* child : children) {
+    glm::vec2 size = child->Size();
+    if (controlWidth_ && expandWidth_) size.x = share;
+    if (controlHeight_ && expandHeight_) size.y = inner.y;
+    float slot = expandWidth_ ? std::max(size.x, share) : size.x;
+    sizes.push_back(size);
+    slots.push_back(slot);
+    total += slot;
+  }
+
+  const float alignX = AlignmentX(ChildAlignment());
+  const float alignY = AlignmentFromTop(ChildAlignment());
+  float x = GetPadding().left + std::max(0.0f, inner.x - total) * alignX;
+  for (size_t i = 0; i < children.size(); ++i) {
+    float inSlot = (slots[i] - sizes[i].x) * alignX;
+    float y = GetPadding().top + (inner.y - sizes[i].y) * alignY;
+    Place(*children[i], {x + inSlot, y}, sizes[i]);
+    x += slots[i] + spacing_;
+  }
+}
+
+void HorizontalLayoutGroup::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
+  FieldReader fields(json, context.Path());
+  ReadBaseFields(fields);
+  fields.Read("spacing", spacing_);
+  fields.Read("childControlWidth", controlWidth_);
+  fields.Read("childControlHeight", controlHeight_);
+  fields.Read("childForceExpandWidth", expandWidth_);
+  fields.Read("childForceExpandHeight", expandHeight_);
+}
+
+}  // namespace engine::ui

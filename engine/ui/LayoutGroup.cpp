@@ -1,0 +1,41 @@
+#include "engine/ui/EnumField.h"
+#include "engine/ui/LayoutGroup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
+  std::vector<RectTransform*> children;
+  Transform& t = GetTransform();
+  for (int i = 0; i < t.ChildCount(); ++i) {
+    GameObject& child = t.GetChild(i)->GetGameObject();
+    if (!child.ActiveSelf()) continue;
+    if (auto* rect = child.GetComponent<RectTransform>()) children.push_back(rect);
+  }
+  return children;
+}
+
+glm::vec2 LayoutGroup::InnerSize() const {
+  glm::vec2 size = RectTransform::Of(GetGameObject()).Size();
+  return {size.x - padding_.left - padding_.right, size.y - padding_.top - padding_.bottom};
+}
+
+void LayoutGroup::Place(RectTransform& child, glm::vec2 fromTopLeft, glm::vec2 size) {
+  child.SetAnchors({0, 1}, {0, 1});
+  child.SetSizeDelta(size);
+  glm::vec2 pivot = child.Pivot();
+  child.SetAnchoredPosition({fromTopLeft.x + size.x * pivot.x, -(fromTopLeft.y + size.y * (1 - pivot.y))});
+}
+
+void LayoutGroup::ReadBaseFields(const FieldReader& fields) {
+  const FieldReader padding = fields.Child("padding");
+  padding.Read("left", padding_.left);
+  padding.Read("right", padding_.right);
+  padding.Read("top", padding_.top);
+  padding.Read("bottom", padding_.bottom);
+  ReadEnumField(fields, "childAlignment", alignment_, Alignment::LowerRight);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,174 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+#include <glm/glm.hpp>
+#include <glm/mat4x4.hpp>
+
+#include "engine/core/FieldReader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectReadContext.h"
+
+namespace engine::ui {
+
+RectTransform& RectTransform::Of(GameObject& object) {
+  if (RectTransform* existing = object.GetComponent<RectTransform>()) return *existing;
+  return *object.AddComponent<RectTransform>();
+}
+
+RectTransform* RectTransform::ParentRect() const {
+  Transform* parent = GetTransform().Parent();
+  return parent ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
+}
+
+glm::vec2 RectTransform::ParentSize() const {
+  const RectTransform* parent = ParentRect();
+  return parent ? parent->Size() : glm::vec2(0);
+}
+
+glm::vec2 RectTransform::Size() const { return ParentSize() * (anchorMax_ - anchorMin_) + sizeDelta_; }
+
+Rect RectTransform::GetRect() const {
+  glm::vec2 size = Size();
+  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+glm::vec2 RectTransform::AnchorReference() const {
+  const RectTransform* parent = ParentRect();
+  if (!parent) return glm::vec2(0);
+  Rect parentRect = parent->GetRect();
+  glm::vec2 anchor = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
+  return parentRect.Min() + parentRect.Size() * anchor;
+}
+
+void RectTransform::AdoptTransformMove() const {
+  glm::vec2 local(GetTransform().LocalPosition());
+  if (written_ && local != lastWritten_) anchoredPosition_ = local - lastReference_;
+}
+
+void RectTransform::WritePosition() const {
+  AdoptTransformMove();
+  lastReference_ = AnchorReference();
+  lastWritten_ = lastReference_ + anchoredPosition_;
+  written_ = true;
+  Transform& t = GetTransform();
+  glm::vec3 p = t.LocalPosition();
+  if (p.x != lastWritten_.x || p.y != lastWritten_.y) t.SetLocalPosition({lastWritten_, p.z});
+}
+
+void RectTransform::RefreshChain() const {
+  if (const RectTransform* parent = ParentRect()) parent->RefreshChain();
+  WritePosition();
+}
+
+void RectTransform::RefreshTree() {
+  WritePosition();
+  Transform& t = GetTransform();
+  for (int i = 0; i < t.ChildCount(); ++i)
+    if (auto* child = t.GetChild(i)->GetGameObject().GetComponent<RectTransform>()) child->RefreshTree();
+}
+
+glm::vec2 RectTransform::AnchoredPosition() const {
+  AdoptTransformMove();
+  return anchoredPosition_;
+}
+
+void RectTransform::SetAnchorMin(glm::vec2 v) { SetAnchors(v, anchorMax_); }
+void RectTransform::SetAnchorMax(glm::vec2 v) { SetAnchors(anchorMin_, v); }
+
+void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+  AdoptTransformMove();
+  anchorMin_ = min;
+  anchorMax_ = max;
+  RefreshTree();
+}
+
+void RectTransform::SetPivot(glm::vec2 v) {
+  AdoptTransformMove();
+  pivot_ = v;
+  RefreshTree();
+}
+
+void RectTransform::SetAnchoredPosition(glm::vec2 v) {
+  AdoptTransformMove();
+  anchoredPosition_ = v;
+  WritePosition();
+}
+
+void RectTransform::SetSizeDelta(glm::vec2 v) {
+  AdoptTransformMove();
+  sizeDelta_ = v;
+  RefreshTree();
+}
+
+void RectTransform::SetSize(glm::vec2 size) { SetSizeDelta(size - ParentSize() * (anchorMax_ - anchorMin_)); }
+
+glm::vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - sizeDelta_ * pivot_; }
+glm::vec2 RectTransform::OffsetMax() const { return AnchoredPosition() + sizeDelta_ * (glm::vec2(1) - pivot_); }
+
+void RectTransform::SetOffsetMin(glm::vec2 v) {
+  glm::vec2 change = v - OffsetMin();
+  sizeDelta_ -= change;
+  SetAnchoredPosition(anchoredPosition_ + change * (glm::vec2(1) - pivot_));
+  RefreshTree();
+}
+
+void RectTransform::SetOffsetMax(glm::vec2 v) {
+  glm::vec2 change = v - OffsetMax();
+  sizeDelta_ += change;
+  SetAnchoredPosition(anchoredPosition_ + change * pivot_);
+  RefreshTree();
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+  const int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
+  const bool fromEnd = edge == Edge::Top || edge == Edge::Right;
+  AdoptTransformMove();
+  anchorMin_[axis] = anchorMax_[axis] = fromEnd ? 1.0f : 0.0f;
+  sizeDelta_[axis] = size;
+  anchoredPosition_[axis] = fromEnd ? -inset - size * (1 - pivot_[axis]) : inset + size * pivot_[axis];
+  RefreshTree();
+}
+
+std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
+  RefreshChain();
+  Rect r = GetRect();
+  glm::mat4 m = GetTransform().LocalToWorldMatrix();
+  auto world = [&](float x, float y) { return glm::vec3(m * glm::vec4(x, y, 0, 1)); };
+  return {world(r.x, r.y), world(r.x, r.YMax()), world(r.XMax(), r.YMax()), world(r.XMax(), r.y)};
+}
+
+Rect RectTransform::WorldRect() const {
+  auto corners = GetWorldCorners();
+  glm::vec2 lo(corners[0]), hi(corners[0]);
+  for (const glm::vec3& c : corners) {
+    lo = glm::min(lo, glm::vec2(c));
+    hi = glm::max(hi, glm::vec2(c));
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+glm::vec2 RectTransform::ScreenToLocal(glm::vec2 screen) const {
+  RefreshChain();
+  return glm::vec2(GetTransform().WorldToLocalMatrix() * glm::vec4(screen, 0, 1));
+}
+
+bool RectTransform::ContainsScreenPoint(glm::vec2 screen) const { return GetRect().Contains(ScreenToLocal(screen)); }
+
+int RectTransform::GetSiblingIndex() const { return GetTransform().GetSiblingIndex(); }
+void RectTransform::SetSiblingIndex(int index) { GetTransform().SetSiblingIndex(index); }
+void RectTransform::SetAsLastSibling() { GetTransform().SetAsLastSibling(); }
+void RectTransform::SetAsFirstSibling() { GetTransform().SetAsFirstSibling(); }
+
+void RectTransform::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
+  FieldReader fields(json, context.Path());
+  fields.Read("anchorMin", anchorMin_);
+  fields.Read("anchorMax", anchorMax_);
+  fields.Read("pivot", pivot_);
+  fields.Read("anchoredPosition", anchoredPosition_);
+  fields.Read("sizeDelta", sizeDelta_);
+  written_ = false;  // the Transform's authored position is not a move
+  RefreshTree();
+}
+
+}  // namespace engine::ui

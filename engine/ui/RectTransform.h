@@ -1,0 +1,88 @@
+#pragma once
+#include <array>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Rect.h"
+
+namespace engine::ui {
+
+// The rectangle of a UI object inside its parent's rectangle. The anchors (normalised 0..1 of the
+// parent, origin bottom-left) pin the corners; the size delta adds to the anchored span; the pivot
+// (normalised within the own rectangle) is where the anchored position puts the object.
+//
+// The object's Transform holds the resolved local position (anchor reference + anchored position),
+// so world points, scale and rotation go through the ordinary Transform. A direct move of the
+// Transform is adopted as a new anchored position.
+class RectTransform : public Component {
+ public:
+  enum class Edge { Left, Right, Bottom, Top };
+
+  // The object's RectTransform, added when it has none.
+  static RectTransform& Of(GameObject& object);
+
+  glm::vec2 AnchorMin() const { return anchorMin_; }
+  glm::vec2 AnchorMax() const { return anchorMax_; }
+  glm::vec2 Pivot() const { return pivot_; }
+  glm::vec2 AnchoredPosition() const;
+  glm::vec2 SizeDelta() const { return sizeDelta_; }
+  void SetAnchorMin(glm::vec2 v);
+  void SetAnchorMax(glm::vec2 v);
+  void SetAnchors(glm::vec2 min, glm::vec2 max);
+  void SetPivot(glm::vec2 v);
+  void SetAnchoredPosition(glm::vec2 v);
+  void SetSizeDelta(glm::vec2 v);
+  void SetSize(glm::vec2 size);  // the size delta that gives this size in the current parent
+
+  // Offsets of the lower-left and upper-right corners from their anchors.
+  glm::vec2 OffsetMin() const;
+  glm::vec2 OffsetMax() const;
+  void SetOffsetMin(glm::vec2 v);
+  void SetOffsetMax(glm::vec2 v);
+  // Pins the rectangle to one edge of the parent: inset from that edge, size along that axis.
+  void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+
+  // In local units, relative to the pivot.
+  Rect GetRect() const;
+  glm::vec2 Size() const;
+  // Lower-left, upper-left, upper-right, lower-right, in world (= screen pixels under a root canvas).
+  std::array<glm::vec3, 4> GetWorldCorners() const;
+  // The axis-aligned bounds of the world corners.
+  Rect WorldRect() const;
+  // The screen point in this rectangle's local space (pivot at the origin).
+  glm::vec2 ScreenToLocal(glm::vec2 screen) const;
+  bool ContainsScreenPoint(glm::vec2 screen) const;
+
+  RectTransform* ParentRect() const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+
+  // Writes the resolved position of this rectangle and of every rectangle under it into their
+  // Transforms (after a parent changed size, the canvas does this every frame).
+  void RefreshTree();
+  // Writes this rectangle's resolved position, after its ancestors'.
+  void RefreshChain() const;
+
+  void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
+
+ private:
+  glm::vec2 ParentSize() const;
+  glm::vec2 AnchorReference() const;
+  void AdoptTransformMove() const;
+  void WritePosition() const;
+
+  glm::vec2 anchorMin_{0.5f};
+  glm::vec2 anchorMax_{0.5f};
+  glm::vec2 pivot_{0.5f};
+  mutable glm::vec2 anchoredPosition_{0};
+  glm::vec2 sizeDelta_{100};
+  mutable glm::vec2 lastReference_{0};
+  mutable glm::vec2 lastWritten_{0};
+  mutable bool written_ = false;
+};
+
+}  // namespace engine::ui

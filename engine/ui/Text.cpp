@@ -1,0 +1,89 @@
+#include "engine/ui/EnumField.h"
+#include "engine/ui/Text.h"
+
+#include <filesystem>
+
+#include "engine/core/AssetDatabase.h"
+#include "engine/core/FieldReader.h"
+#include "engine/core/ObjectReadContext.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Font.h"
+
+namespace engine::ui {
+
+std::string Text::DefaultFontFile() { return Font::kDefaultFile; }
+
+void Text::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  SetVerticesDirty();
+}
+
+void Text::SetFont(std::string file, int pixelSize) {
+  fontFile_ = std::move(file);
+  fontSize_ = pixelSize;
+  font_.reset();
+  SetVerticesDirty();
+}
+
+void Text::SetFontSize(int pixelSize) { SetFont(fontFile_, pixelSize); }
+
+void Text::SetAlignment(Alignment a) {
+  settings_.alignment = a;
+  SetVerticesDirty();
+}
+void Text::SetWrap(bool wrap) {
+  settings_.wrap = wrap;
+  SetVerticesDirty();
+}
+void Text::SetLineSpacing(float spacing) {
+  settings_.lineSpacing = spacing;
+  SetVerticesDirty();
+}
+
+Font& Text::GetFont() const {
+  if (!font_) font_ = Font::Get(fontFile_, fontSize_);
+  return *font_;
+}
+
+TextLayout Text::Layout() const { return TextLayout(text_, GetFont(), GetRect(), settings_); }
+
+float Text::PreferredWidth() const {
+  TextLayout::Settings unwrapped = settings_;
+  unwrapped.wrap = false;
+  return TextLayout(text_, GetFont(), GetRect(), unwrapped).Extent().x;
+}
+
+float Text::PreferredHeight() const { return Layout().Extent().y; }
+
+std::shared_ptr<Texture> Text::MainTexture() const { return GetFont().Atlas(); }
+
+void Text::OnPopulateMesh(UiMesh& mesh) {
+  Font& font = GetFont();
+  const TextLayout layout = Layout();
+  for (const TextLayout::Glyph& g : layout.Glyphs()) {
+    const Font::GlyphInfo* info = font.Glyph(g.codepoint);
+    if (!info || info->quad.width <= 0) continue;
+    mesh.AddQuad({g.pen.x + info->quad.x, g.pen.y + info->quad.y, info->quad.width, info->quad.height}, info->uv,
+                 GetColor());
+  }
+}
+
+void Text::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
+  Graphic::ReadFields(json, context);
+  FieldReader fields(json, context.Path());
+  fields.Read("text", text_);
+  std::string file;
+  if (fields.Read("font", file) && !file.empty()) {
+    std::filesystem::path path(file);
+    fontFile_ = path.is_absolute() ? file : (context.Assets().Root() / path).string();
+  }
+  fields.Read("fontSize", fontSize_);
+  if (fontSize_ < 1) fields.Fail("fontSize", "must be at least 1");
+  ReadEnumField(fields, "alignment", settings_.alignment, Alignment::LowerRight);
+  fields.Read("wrap", settings_.wrap);
+  fields.Read("lineSpacing", settings_.lineSpacing);
+  font_.reset();
+}
+
+}  // namespace engine::ui

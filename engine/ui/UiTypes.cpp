@@ -1,0 +1,37 @@
+#include "engine/ui/UiTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/HorizontalScrollSnap.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+
+namespace engine::ui {
+
+void RegisterUiTypes() {
+  TypeRegistry::RegisterComponent<RectTransform>("RectTransform");
+  TypeRegistry::RegisterComponent<Canvas>("Canvas");
+  TypeRegistry::RegisterComponent<CanvasGroup>("CanvasGroup");
+  TypeRegistry::RegisterComponent<GraphicRaycaster>("GraphicRaycaster");
+  TypeRegistry::RegisterComponent<EventSystem>("EventSystem");
+  TypeRegistry::RegisterComponent<Image>("Image");
+  TypeRegistry::RegisterComponent<Text>("Text");
+  TypeRegistry::RegisterComponent<Selectable>("Selectable");
+  TypeRegistry::RegisterComponent<Button>("Button");
+  TypeRegistry::RegisterComponent<ScrollRect>("ScrollRect");
+  TypeRegistry::RegisterComponent<HorizontalScrollSnap>("HorizontalScrollSnap");
+  TypeRegistry::RegisterComponent<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+  TypeRegistry::RegisterComponent<GridLayoutGroup>("GridLayoutGroup");
+  TypeRegistry::RegisterComponent<RectMask>("RectMask");
+}
+
+}  // namespace engine::ui

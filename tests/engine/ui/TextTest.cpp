@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
+
+namespace engine::ui::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+// Every glyph 10 wide, lines 20 apart, ascent 15.
+class FixedMetrics : public FontMetrics {
+ public:
+  float Advance(char32_t) const override { return 10; }
+  float LineHeight() const override { return 20; }
+  float Ascent() const override { return 15; }
+};
+
+std::vector<std::u32string> LinesOf(const TextLayout& layout) {
+  std::vector<std::u32string> lines;
+  for (const auto& l : layout.Lines()) lines.push_back(l.text);
+  return lines;
+}
+
+TEST(TextLayoutTest, WrapsAtSpacesBreaksLongWordsAndHonoursNewlines) {
+  FixedMetrics metrics;
+  struct Case {
+    const char* text;
+    bool wrap;
+    std::vector<std::u32string> lines;
+  };
+  const Case cases[] = {
+      {"one two three", true, {U"one two", U"three"}},
+      {"one two three", false, {U"one two three"}},
+      {"abcdefghijkl", true, {U"abcdefgh", U"ijkl"}},
+      {"a\nb", false, {U"a", U"b"}},
+      {"", true, {U""}},
+  };
+  for (const Case& c : cases) {
+    TextLayout layout(c.text, metrics, {0, 0, 80, 100}, {Alignment::UpperLeft, c.wrap, 1});
+    EXPECT_EQ(LinesOf(layout), c.lines) << c.text;
+  }
+}
+
+TEST(TextLayoutTest, AlignsLinesInTheBox) {
+  FixedMetrics metrics;
+  struct Case {
+    Alignment alignment;
+    glm::vec2 firstPen;
+  };
+  const Case cases[] = {
+      {Alignment::UpperLeft, {0, 85}},
+      {Alignment::MiddleCenter, {35, 55}},  // 2 lines of 20 in a box of 100: 30 above
+      {Alignment::LowerRight, {70, 25}},
+  };
+  for (const Case& c : cases) {
+    TextLayout layout("abc\nde", metrics, {0, 0, 100, 100}, {c.alignment, true, 1});
+    EXPECT_EQ(layout.Glyphs().front().pen, c.firstPen) << static_cast<int>(c.alignment);
+    EXPECT_EQ(layout.Extent(), glm::vec2(30, 40));
+  }
+}
+
+TEST(TextLayoutTest, BrokenUtf8ShowsReplacementCharacters) {
+  EXPECT_EQ(TextLayout::DecodeUtf8("a\xC3\xA9z"), U"a\u00E9z");
+  EXPECT_EQ(TextLayout::DecodeUtf8("a\xC3"), U"a\uFFFD");
+  EXPECT_EQ(TextLayout::DecodeUtf8("\xFF" "b"), U"\uFFFDb");
+}
+
+TEST(FontTest, DefaultFontMeasuresAndRasterisesGlyphs) {
+  auto font = Font::Get(Font::kDefaultFile, 32);
+  ASSERT_TRUE(font->HasFace());
+  EXPECT_GT(font->Advance(U'W'), font->Advance(U'i'));
+  EXPECT_GT(font->LineHeight(), 32 * 0.9f);
+  const Font::GlyphInfo* glyph = font->Glyph(U'A');
+  ASSERT_NE(glyph, nullptr);
+  EXPECT_GT(glyph->quad.width, 0);
+  EXPECT_GT(glyph->uv.width, 0);
+  EXPECT_GT(font->Atlas()->GetImage().CountDistinctColors(4), 1);
+}
+
+TEST(FontTest, MissingFontIsNamedAndReplacedByTheDefault) {
+  LogCapture log;
+  auto font = Font::Get("/nowhere/Missing.ttf", 20);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "/nowhere/Missing.ttf"));
+  EXPECT_EQ(font->File(), Font::kDefaultFile);
+  EXPECT_GT(font->Advance(U'a'), 0);
+}
+
+class TextTest : public UiFixture {};
+
+TEST_F(TextTest, OneQuadPerVisibleGlyphInsideTheRectangle) {
+  RectTransform* rect = MakeRect("label", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 200});
+  auto* text = rect->GetGameObject().AddComponent<Text>();
+  text->SetFont(Font::kDefaultFile, 40);
+  text->SetText("Level 12");
+  text->SetAlignment(Alignment::MiddleCenter);
+  const UiMesh& mesh = text->GetMesh();
+  EXPECT_EQ(mesh.quads.size(), 7u);  // the space draws nothing
+  for (const auto& quad : mesh.quads) {
+    EXPECT_GT(quad[0].position.x, -300);
+    EXPECT_LT(quad[2].position.x, 300);
+  }
+  EXPECT_GT(text->PreferredWidth(), 100);
+  EXPECT_LT(text->PreferredWidth(), 600);
+}
+
+}  // namespace
+}  // namespace engine::ui::test
