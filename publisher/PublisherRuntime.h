@@ -34,6 +34,8 @@ class PublisherRuntime : public engine::EngineService {
   void Report(const nlohmann::json& entry) { analytics_.Write(entry); }
   const AnalyticsLog& Analytics() const { return analytics_; }
   SimulatedAds& Ads() { return ads_; }
+  // The remote layer once its step has begun; null before, or without a remote address.
+  const RemoteSettings* Remote() const { return remote_.get(); }
 
   void OpenRatingPrompt();
   int RatingPromptsShown() const { return ratingPrompts_; }

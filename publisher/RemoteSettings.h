@@ -23,6 +23,8 @@ class RemoteSettings {
   bool UsedCache() const { return usedCache_; }
   std::filesystem::path CachePath() const { return dataFolder_ / kCacheFileName; }
   void Cancel();
+  // The GET in flight; null before Start().
+  std::shared_ptr<engine::HttpRequest> Request() const { return request_ ? request_->Request() : nullptr; }
 
  private:
   bool ApplyFetched(const std::string& body, const TesseraGameConfig& defaults, TesseraGameConfig& config);
