@@ -17,7 +17,7 @@ class PropertyTween : public TweenNode {
   using Setter = std::function<void(Object*, const T&)>;
 
   PropertyTween(ObjectHandle targetHandle, Getter get, Setter set, const T& end, float passDuration)
-      : TweenNode(passDuration, Ease::OutQuad), end_(end), get_(std::move(get)), set_(std::move(set)) {
+      : TweenNode(passDuration, Ease::OutQuad), end_(end), set_(std::move(set)), get_(std::move(get)) {
     target = targetHandle;
   }
 
@@ -70,8 +70,8 @@ class PropertyTween : public TweenNode {
     return snapping ? Math::Snap(value) : value;
   }
 
+  Setter set_;  // used every step, so it sits next to the values
   Getter get_;
-  Setter set_;
 };
 
 }  // namespace engine

@@ -28,4 +28,10 @@ class TweenCallback {
   std::uint32_t version_ = 0;
 };
 
+// The callbacks of one tween, made when the first is set: most tweens have none, and leaving them
+// out keeps a running tween small.
+struct TweenCallbacks {
+  TweenCallback onStart, onUpdate, onStepComplete, onComplete, onKill;
+};
+
 }  // namespace engine

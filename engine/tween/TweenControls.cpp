@@ -33,7 +33,7 @@ Self& TweenControls<Self>::SetEase(Ease ease) {
 
 template <class Self>
 Self& TweenControls<Self>::SetEase(const AnimationCurve& curve) {
-  if (TweenNode* node = Node()) node->curve = curve;
+  if (TweenNode* node = Node()) node->curve = std::make_unique<AnimationCurve>(curve);
   return Me();
 }
 
@@ -77,34 +77,34 @@ Self& TweenControls<Self>::SetSnapping(bool snap) {
 }
 
 template <class Self>
-Self& TweenControls<Self>::SetCallback(TweenCallback TweenNode::*slot, std::function<void()> callback) {
-  if (TweenNode* node = Node()) (node->*slot).Set(std::move(callback));
+Self& TweenControls<Self>::SetCallback(TweenCallback TweenCallbacks::*slot, std::function<void()> callback) {
+  if (TweenNode* node = Node()) (node->Callbacks().*slot).Set(std::move(callback));
   return Me();
 }
 
 template <class Self>
 Self& TweenControls<Self>::OnStart(std::function<void()> callback) {
-  return SetCallback(&TweenNode::onStart, std::move(callback));
+  return SetCallback(&TweenCallbacks::onStart, std::move(callback));
 }
 
 template <class Self>
 Self& TweenControls<Self>::OnUpdate(std::function<void()> callback) {
-  return SetCallback(&TweenNode::onUpdate, std::move(callback));
+  return SetCallback(&TweenCallbacks::onUpdate, std::move(callback));
 }
 
 template <class Self>
 Self& TweenControls<Self>::OnStepComplete(std::function<void()> callback) {
-  return SetCallback(&TweenNode::onStepComplete, std::move(callback));
+  return SetCallback(&TweenCallbacks::onStepComplete, std::move(callback));
 }
 
 template <class Self>
 Self& TweenControls<Self>::OnComplete(std::function<void()> callback) {
-  return SetCallback(&TweenNode::onComplete, std::move(callback));
+  return SetCallback(&TweenCallbacks::onComplete, std::move(callback));
 }
 
 template <class Self>
 Self& TweenControls<Self>::OnKill(std::function<void()> callback) {
-  return SetCallback(&TweenNode::onKill, std::move(callback));
+  return SetCallback(&TweenCallbacks::onKill, std::move(callback));
 }
 
 template <class Self>

@@ -9,6 +9,7 @@
 namespace engine {
 
 class TweenCallback;
+struct TweenCallbacks;
 class TweenNode;
 class TweenManager;
 
@@ -52,7 +53,7 @@ class TweenControls {
   TweenNode* Node() const;
   static TweenManager* Manager();
   Self& Me() { return static_cast<Self&>(*this); }
-  Self& SetCallback(TweenCallback TweenNode::*slot, std::function<void()> callback);
+  Self& SetCallback(TweenCallback TweenCallbacks::*slot, std::function<void()> callback);
 
   TweenId id_;
 };

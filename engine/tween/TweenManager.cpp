@@ -113,7 +113,7 @@ void TweenManager::KillTree(TweenNode& node) {
     TweenNode& child = *node.Child(i);
     if (!child.Lost()) KillTree(child);
   }
-  node.onKill.Fire();
+  node.Raise(&TweenCallbacks::onKill);
 }
 
 void TweenManager::Release(TweenNode& node) {

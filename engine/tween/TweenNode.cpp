@@ -13,6 +13,11 @@ double TweenNode::TotalDuration() const {
   return static_cast<double>(duration) * loops;
 }
 
+TweenCallbacks& TweenNode::Callbacks() {
+  if (!callbacks) callbacks = std::make_unique<TweenCallbacks>();
+  return *callbacks;
+}
+
 bool TweenNode::Advance(double dt) {
   if (delayElapsed_ < delay) {
     const double wait = delay - delayElapsed_;
@@ -39,6 +44,7 @@ bool TweenNode::Goto(double position) {
 }
 
 TweenNode::Located TweenNode::Locate(double position) const {
+  if (position < duration) return {0, position, false};  // the first pass: most tweens, most of the time
   if (!Infinite() && position >= TotalDuration()) return {loops - 1, duration, true};
   if (duration <= 0) return {loop_, 0, false};  // an endless zero-length tween holds its end value
   int loop = static_cast<int>(std::floor(position / duration));
@@ -53,8 +59,9 @@ TweenNode::Located TweenNode::Locate(double position) const {
 bool TweenNode::GotoUnguarded(double position) {
   if (!started_) {
     started_ = true;
+    inverseDuration_ = duration > 0 ? 1.0 / duration : 0.0;
     if (!Begin()) return false;
-    onStart.Fire();
+    Raise(&TweenCallbacks::onStart);
     if (killed_) return true;
   }
   const Located where = Locate(std::max(0.0, position));
@@ -67,23 +74,24 @@ bool TweenNode::GotoUnguarded(double position) {
   if (!ApplyPass(loop_, where.passPosition)) return false;
   position_ = where.done ? TotalDuration() : std::max(0.0, position);
   if (killed_) return true;
-  RaisePassCallbacks(where);
+  const bool quietStep = !callbacks && !where.done && !completed_ && passesDone_ == where.loop;
+  if (!quietStep) RaisePassCallbacks(where);  // the common step has nothing to raise or record
   return true;
 }
 
 void TweenNode::RaisePassCallbacks(const Located& where) {
-  onUpdate.Fire();
+  Raise(&TweenCallbacks::onUpdate);
   if (killed_) return;
   const int finished = where.done ? loops : where.loop;
   passesDone_ = std::min(passesDone_, finished);
   while (passesDone_ < finished) {
     ++passesDone_;
-    onStepComplete.Fire();
+    Raise(&TweenCallbacks::onStepComplete);
     if (killed_) return;
   }
   if (where.done && !completed_) {
     completed_ = true;
-    onComplete.Fire();
+    Raise(&TweenCallbacks::onComplete);
   } else if (!where.done) {
     completed_ = false;
   }
@@ -99,7 +107,7 @@ void TweenNode::Rewind() {
 }
 
 float TweenNode::Progress(int loop, double passPosition) const {
-  float f = duration > 0 ? static_cast<float>(passPosition / duration) : 1.f;
+  float f = duration > 0 ? static_cast<float>(passPosition * inverseDuration_) : 1.f;
   f = std::clamp(f, 0.f, 1.f);
   if (loopType == LoopType::Yoyo && (loop & 1)) f = 1 - f;
   return curve ? curve->Evaluate(f) : Easing::Evaluate(ease, f);

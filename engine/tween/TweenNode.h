@@ -1,6 +1,6 @@
 #pragma once
 #include <cstddef>
-#include <optional>
+#include <memory>
 
 #include "engine/core/Object.h"
 #include "engine/tween/AnimationCurve.h"
@@ -26,14 +26,14 @@ class TweenNode {
   int loops = 1;   // -1: for ever
   LoopType loopType = LoopType::Restart;
   Ease ease;
-  std::optional<AnimationCurve> curve;  // replaces the ease when set
+  std::unique_ptr<AnimationCurve> curve;  // replaces the ease when set
   float delay = 0;
   float timeScale = 1;
   bool ignoreTimeScale = false;
   bool paused = false;
   bool snapping = false;  // whole units, for the value tweens that support it
   ObjectHandle target;    // lookup key; once set, the node ends quietly when the object is gone
-  TweenCallback onStart, onUpdate, onStepComplete, onComplete, onKill;
+  std::unique_ptr<TweenCallbacks> callbacks;
 
   TweenId id;
   SequenceNode* parent = nullptr;
@@ -58,6 +58,10 @@ class TweenNode {
   // Back to the start of the first pass with the start values applied; raises nothing.
   void Rewind();
   void MarkKilled() { killed_ = true; }
+  TweenCallbacks& Callbacks();
+  void Raise(TweenCallback TweenCallbacks::*slot) {
+    if (callbacks) (callbacks.get()->*slot).Fire();
+  }
   void MarkLost() { lost_ = killed_ = true; }
 
   virtual std::size_t ChildCount() const { return 0; }
@@ -85,6 +89,7 @@ class TweenNode {
 
   double delayElapsed_ = 0;
   double position_ = 0;
+  double inverseDuration_ = 0;  // fixed when the node starts, like the duration
   int loop_ = 0;
   int passesDone_ = 0;
   bool started_ = false;
