@@ -16,6 +16,8 @@ namespace {
 // Below this the transform has collapsed an axis and has no usable inverse.
 constexpr float kMinDeterminant = 1e-12f;
 
+bool IsFinite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 }  // namespace
 
 Collider::~Collider() {
@@ -33,7 +35,7 @@ void Collider::OnDisable() {
 Bounds Collider::WorldBounds() const { return LocalBounds().Transformed(GetTransform().LocalToWorldMatrix()); }
 
 bool Collider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-  if (!(maxDistance >= 0)) return false;
+  if (!(maxDistance >= 0) || !IsFinite(ray.origin) || !IsFinite(ray.direction)) return false;
   const glm::mat4 toWorld = GetTransform().LocalToWorldMatrix();
   float enter = 0, leave = 0;
   if (!LocalBounds().Transformed(toWorld).IntersectLine(ray.origin, ray.direction, 0, maxDistance, enter, leave))

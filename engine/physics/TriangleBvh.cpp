@@ -72,12 +72,12 @@ bool TriangleBvh::IntersectTriangle(std::uint32_t triangle, const glm::vec3& ori
   const float inverse = 1.0f / det;
   const glm::vec3 s = origin - a;
   const float u = glm::dot(s, p) * inverse;
-  if (u < 0 || u > 1) return false;
+  if (!(u >= 0 && u <= 1)) return false;  // written so that NaN fails too
   const glm::vec3 q = glm::cross(s, edge1);
   const float v = glm::dot(direction, q) * inverse;
-  if (v < 0 || u + v > 1) return false;
+  if (!(v >= 0 && u + v <= 1)) return false;
   const float distance = glm::dot(edge2, q) * inverse;
-  if (distance < 0 || distance > maxT) return false;
+  if (!(distance >= 0 && distance <= maxT)) return false;
   t = distance;
   return true;
 }

@@ -248,9 +248,15 @@ TEST_F(RaycastTest, SceneFilesKnowTheTypesByName) {
   EXPECT_NE(dynamic_cast<Camera*>(make("Camera")), nullptr);
 }
 
-TEST_F(RaycastTest, ZeroDirectionHitsNothing) {
+TEST_F(RaycastTest, DegenerateRaysHitNothing) {
   AddBox("box", {0, 0, 0}, glm::vec3(4));
-  EXPECT_FALSE(Physics::Raycast(Ray({0, 0, -5}, {0, 0, 0})));
+  AddMesh("triangle", {0, 0, 5}, OneTriangle());
+  const float nan = std::nanf("");
+  Ray nanDirection({0.2f, 0.2f, 3}, kForward);
+  nanDirection.direction.y = nan;
+  const Ray rays[] = {Ray({0, 0, -5}, {0, 0, 0}), Ray({nan, 0, -5}, kForward), nanDirection};
+  for (const Ray& ray : rays) EXPECT_FALSE(Physics::Raycast(ray));
+  EXPECT_FALSE(Physics::Raycast(Ray({0, 0, -5}, kForward), -1.0f)) << "negative reach";
 }
 
 }  // namespace
