@@ -3,6 +3,8 @@
 
 #include "core/NetworkCheck.h"
 #include "core/NetworkSettings.h"
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
 #include "engine/core/Event.h"
 
 namespace Vantorel::Core {
@@ -19,9 +21,15 @@ class Network {
 
   // False at once, without a request, when the platform reports no internet at all; otherwise the
   // answer of CheckInternetConnection().
-  static std::shared_ptr<NetworkCheck> IsSuccessNetwork();
+  static engine::Task<bool> IsSuccessNetwork(engine::CancellationToken token = {});
   // True only for a final status of 200 without a network or HTTP error, within the time-out.
-  static std::shared_ptr<NetworkCheck> CheckInternetConnection();
+  static engine::Task<bool> CheckInternetConnection(engine::CancellationToken token = {});
+
+  // The same two tests as objects to poll or to hand a callback, for code outside tasks.
+  static std::shared_ptr<NetworkCheck> StartOnlineTest();
+  static std::shared_ptr<NetworkCheck> StartProbe();
+  // A task that ends with the answer of a test already started.
+  static engine::Task<bool> Await(std::shared_ptr<NetworkCheck> check, engine::CancellationToken token = {});
   // Repeats the online test, one second after each answer, until it passes; then raises OnConnected.
   static void WaitForConnection();
 };

@@ -19,7 +19,7 @@ void NetworkService::Track(std::shared_ptr<NetworkCheck> check) {
   if (!check->IsDone()) checks_.push_back(std::move(check));
 }
 
-void NetworkService::StartWait() { waits_.push_back({Network::IsSuccessNetwork()}); }
+void NetworkService::StartWait() { waits_.push_back({Network::StartOnlineTest()}); }
 
 void NetworkService::Tick() {
   // Callbacks may start new checks and waits, so walk copies.
@@ -53,7 +53,7 @@ bool NetworkService::Advance(Wait& wait, double now) {
   }
   if (now < wait.resumeAt) return false;
   if (wait.connected) return true;
-  wait.check = Network::IsSuccessNetwork();
+  wait.check = Network::StartOnlineTest();
   return false;
 }
 

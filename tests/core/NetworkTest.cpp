@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/NetworkService.h"
+#include "engine/async/CancellationTokenSource.h"
 #include "engine/core/AppFacts.h"
 #include "engine/core/Engine.h"
 #include "tests/engine/net/support/LoopbackHttpServer.h"
@@ -59,7 +60,7 @@ class ProbeAnswers : public NetworkTest, public testing::WithParamInterface<Prob
 
 TEST_P(ProbeAnswers, OnlineOnlyForAFinal200) {
   GetParam().serve(server_);
-  const auto check = Network::IsSuccessNetwork();
+  const auto check = Network::StartOnlineTest();
   EXPECT_FALSE(check->IsDone());
   EXPECT_EQ(Answer(check), GetParam().online);
   ASSERT_FALSE(server_.Requests().empty());
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NetworkTest, ASilentServerCountsAsOfflineAfterFiveSeconds) {
   server_.NeverAnswer("/probe");
-  const auto check = Network::CheckInternetConnection();
+  const auto check = Network::StartProbe();
   ASSERT_TRUE(server_.WaitForRequests(1, 10s));
   engine_.StepFrames(290);  // 4.83 s
   EXPECT_FALSE(check->IsDone());
@@ -104,7 +105,7 @@ TEST_F(NetworkTest, AnUnreachablePlatformAnswersFalseAtOnceWithoutARequest) {
     Network::SetSettings({server_.Url("/probe"), 5, flightSetting});
     SetReachability(flightSetting ? engine::InternetReachability::ViaCarrier
                                   : engine::InternetReachability::NotReachable);
-    const auto check = Network::IsSuccessNetwork();
+    const auto check = Network::StartOnlineTest();
     EXPECT_TRUE(check->IsDone());
     EXPECT_FALSE(check->Result());
     EXPECT_EQ(check->Request(), nullptr);
@@ -117,12 +118,33 @@ TEST_F(NetworkTest, AnUnreachablePlatformAnswersFalseAtOnceWithoutARequest) {
 
 TEST_F(NetworkTest, CallbacksHearTheAnswerOnce) {
   server_.Respond("/probe", 200);
-  const auto check = Network::IsSuccessNetwork();
+  const auto check = Network::StartOnlineTest();
   int calls = 0;
   check->OnDone([&](bool online) { calls += online ? 1 : 100; });
   Settle();
   engine_.StepFrames(3);
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(NetworkTest, TasksAwaitTheAnswer) {
+  server_.Respond("/probe", 200);
+  engine::Task<bool> online = Network::IsSuccessNetwork();
+  EXPECT_FALSE(online.IsCompleted());
+  Settle();
+  engine_.Step();
+  ASSERT_TRUE(online.IsCompleted());
+  EXPECT_TRUE(*online.Result());
+
+  SetReachability(engine::InternetReachability::NotReachable);
+  engine::Task<bool> offline = Network::IsSuccessNetwork();
+  ASSERT_TRUE(offline.IsCompleted());
+  EXPECT_FALSE(*offline.Result());
+
+  engine::CancellationTokenSource source;
+  engine::Task<bool> dropped = Network::CheckInternetConnection(source.Token());
+  source.Cancel();
+  EXPECT_EQ(dropped.Status(), engine::TaskStatus::Cancelled);
+  Settle();
 }
 
 TEST_F(NetworkTest, WaitingWhileOnlineRaisesAfterOneTestAndOneSecond) {
