@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Camera.h"
+#include "engine/tween/CameraTweens.h"
 
 namespace engine::test {
 namespace {
@@ -320,6 +322,22 @@ TEST_F(TweenTest, PropertyTweenOfAComponentTargetsItAndDiesWithIt) {
   GameObject::Destroy(object);
   Advance(0.5);
   EXPECT_FALSE(tween.IsActive());
+}
+
+TEST_F(TweenTest, CameraTweensAfterAPauseInASequence) {
+  auto* camera = object->AddComponent<Camera>();
+  camera->SetFieldOfView(60);
+  camera->SetBackgroundColor(Color::White());
+  Tweens::NewSequence().AppendInterval(0.25f).Append(CameraTweens::FieldOfView(*camera, 40, 0.5f));
+  CameraTweens::BackgroundColor(*camera, Color::Black(), 0.25f).SetEase(Ease::Linear);
+  Advance(0.125);
+  EXPECT_EQ(camera->FieldOfView(), 60);
+  EXPECT_NEAR(camera->BackgroundColor().g, 0.5f, 1e-6);
+  Advance(0.375);
+  EXPECT_NEAR(camera->FieldOfView(), 60 - 20 * 0.75f, 1e-4);  // out-quad, half way
+  Advance(0.25);
+  EXPECT_EQ(camera->FieldOfView(), 40);
+  EXPECT_EQ(camera->BackgroundColor(), Color::Black());
 }
 
 TEST_F(TweenTest, AuthoredCurveReplacesTheEase) {
