@@ -13,7 +13,8 @@ class RoutineRunner;
 // A coroutine stepped by the main loop in game time, started on an owning component:
 //   Routine Blink() { while (true) { Toggle(); co_await WaitSeconds(0.5); } }
 //   StartRoutine(*this, Blink());
-// Nothing runs until it is started; a routine dropped unstarted is simply discarded.
+// Nothing runs until it is started; a routine dropped unstarted is simply discarded. As with tasks,
+// take parameters by value and never make a lambda with captures a routine.
 class [[nodiscard]] Routine {
  public:
   using promise_type = RoutinePromise;

@@ -18,6 +18,8 @@ namespace engine {
 // resuming it (locals are destroyed), and so does awaiting a cancelled task. An exception that
 // escapes the body faults the task: an awaiting task gets it rethrown at its co_await; a forgotten
 // task logs it. Nothing escapes into the frame loop.
+// The frame keeps the parameters, not what they refer to: take values (or weak handles), and never
+// make a lambda with captures a task, since the captures die with the closure.
 template <class T = void>
 class [[nodiscard]] Task {
  public:

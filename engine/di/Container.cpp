@@ -98,9 +98,10 @@ Container::Found Container::Find(std::type_index type, std::string_view id) cons
 void Container::Tick() {
   // Instances bound while ticking start on the next frame.
   const size_t count = tickables_.size();
-  for (size_t i = 0; i < count; ++i)
-    if (void* object = Provide(tickables_[i]))
-      static_cast<ITickable*>(object)->Tick();
+  for (size_t i = 0; i < count; ++i) {
+    const Found tickable = tickables_[i];
+    if (void* object = Provide(tickable)) static_cast<ITickable*>(object)->Tick();
+  }
 }
 
 }  // namespace engine::di

@@ -37,6 +37,7 @@ class Container final : public EngineService, public Resolver {
     InstallAll({static_cast<Installer*>(&installers)...});
   }
 
+  // Called by installers; eager instances and initialise hooks wait for the end of the install.
   template <class T>
   BindingBuilder<T, T> Bind() {
     bindings_.push_back(std::make_unique<Binding>());

@@ -224,6 +224,27 @@ TEST_F(RoutineTest, RoutineThatDisablesItsOwnerEndsAtItsNextWait) {
   EXPECT_EQ(destroyed, 1);
 }
 
+Routine ChildDisablingTheOwner(int* destroyed, RoutineHost* owner) {
+  FrameProbe probe(destroyed);
+  owner->GetGameObject().SetActive(false);
+  co_await NextFrame();
+}
+
+Routine ParentOfADisablingChild(Journal* journal, int* destroyed, RoutineHost* owner) {
+  FrameProbe probe(destroyed);
+  co_await ChildDisablingTheOwner(destroyed, owner);
+  journal->Note("never");
+}
+
+TEST_F(RoutineTest, NestedChildThatDisablesTheOwnerAtOnceEndsBoth) {
+  StartRoutine(*host, ParentOfADisablingChild(&journal, &destroyed, host));
+  EXPECT_EQ(destroyed, 2);
+  EXPECT_EQ(runner.RunningCount(), 0u);
+  object->SetActive(true);
+  engine.StepFrames(2);
+  EXPECT_TRUE(journal.lines.empty());
+}
+
 Routine Throws(Journal* journal) {
   co_await NextFrame();
   throw std::runtime_error("bubble lost");

@@ -268,6 +268,15 @@ class Controller final : public Component, public di::Injectable {
   void Awake() override { poolAtAwake = pool != nullptr; }
 };
 
+TEST_F(ContainerTest, BorrowedComponentReadsEmptyOnceDestroyed) {
+  auto* pool = GameObject::Create("pool")->AddComponent<Pool>();
+  Install([&](Container& c) { c.Bind<Pool>().FromInstance(*pool); });
+  EXPECT_EQ(container.Resolve<Pool>(), pool);
+  GameObject::Destroy(&pool->GetGameObject());
+  engine.Step();
+  EXPECT_EQ(container.Resolve<Pool>(), nullptr);
+}
+
 class TemplateBindingTest : public ContainerTest {
  protected:
   ObjectTemplate collectPool{"CollectPool", [](GameObject& root) {
