@@ -19,16 +19,16 @@ std::uint64_t NextClipId() {
 }
 
 // Decodes with SDL and converts to signed 16-bit at the file's own rate and channel count.
-bool DecodeWav(const std::filesystem::path& file, std::vector<std::int16_t>& samples, SDL_AudioSpec& spec,
+bool DecodeWav(const std::filesystem::path& file, std::vector<std::int16_t>& samples, SDL_AudioSpec& format,
                std::string& error) {
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(file.string().c_str(), &spec, &data, &length)) {
+  if (!SDL_LoadWAV(file.string().c_str(), &format, &data, &length)) {
     error = SDL_GetError();
     return false;
   }
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, format.channels, format.freq) < 0) {
     error = SDL_GetError();
     SDL_FreeWAV(data);
     return false;
@@ -71,13 +71,13 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
     return Silent(file.string());
   }
   std::vector<std::int16_t> samples;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   std::string error;
-  if (!DecodeWav(file, samples, spec, error)) {
+  if (!DecodeWav(file, samples, format, error)) {
     Log::Error("Sound file \"" + file.string() + "\" could not be read (" + error + "); it plays silence");
     return Silent(file.string());
   }
-  return Create(file.string(), std::move(samples), spec.freq, spec.channels);
+  return Create(file.string(), std::move(samples), format.freq, format.channels);
 }
 
 std::size_t AudioClip::FrameCount() const { return samples_.size() / static_cast<std::size_t>(channels_); }
