@@ -5,6 +5,7 @@
 #include "app/Showcase.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessShell.h"
+#include "engine/platform/SdlShell.h"
 
 namespace app {
 
@@ -22,8 +23,9 @@ engine::ShellConfig GameRunner::MakeShellConfig(const AppOptions& options) {
   return config;
 }
 
-std::unique_ptr<engine::AppShell> GameRunner::MakeShell(const AppOptions&) {
-  return std::make_unique<engine::HeadlessShell>();
+std::unique_ptr<engine::AppShell> GameRunner::MakeShell(const AppOptions& options) {
+  if (options.headless) return std::make_unique<engine::HeadlessShell>();
+  return std::make_unique<engine::SdlShell>();
 }
 
 int GameRunner::Run(const AppOptions& options) {
@@ -36,8 +38,7 @@ int GameRunner::Run(const AppOptions& options) {
   }
   engine::Engine& engine = shell->GetEngine();
   if (options.seed) engine.GetRandom().Seed(*options.seed);
-  std::unique_ptr<Showcase> showcase;
-  if (options.showcase) showcase = std::make_unique<Showcase>(engine);
+  if (options.showcase) Showcase::Build(engine);
   return shell->Run({options.frames, options.screenshot});
 }
 

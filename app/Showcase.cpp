@@ -1,7 +1,120 @@
 #include "app/Showcase.h"
 
-namespace app {
+#include <memory>
+#include <string>
 
-Showcase::Showcase(engine::Engine&) {}
+#include "app/ShowcaseArt.h"
+#include "app/Spinner.h"
+#include "engine/audio/AudioService.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputService.h"
+#include "engine/physics/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace app {
+namespace {
+
+using engine::GameObject;
+using engine::ui::RectTransform;
+
+GameObject* AddUiObject(const char* name, GameObject& parent, glm::vec2 anchorMin, glm::vec2 anchorMax) {
+  GameObject* object = GameObject::Create(name, &parent.GetTransform());
+  RectTransform& rect = RectTransform::Of(*object);
+  rect.SetAnchors(anchorMin, anchorMax);
+  rect.SetSizeDelta({0, 0});
+  return object;
+}
+
+engine::ui::Text* AddText(GameObject& parent, const std::string& text, int size, const engine::Color& color) {
+  GameObject* object = AddUiObject("label", parent, {0, 0}, {1, 1});
+  auto* label = object->AddComponent<engine::ui::Text>();
+  label->SetFontSize(size);
+  label->SetText(text);
+  label->SetAlignment(engine::ui::Alignment::MiddleCenter);
+  label->SetColor(color);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+}  // namespace
+
+void Showcase::Build(engine::Engine& engine) {
+  AddCamera();
+  AddToy();
+  GameObject* canvas = AddCanvas(engine);
+  AddPanel(engine, *canvas);
+}
+
+void Showcase::AddCamera() {
+  GameObject* object = GameObject::Create("Main Camera");
+  object->SetTag(engine::Camera::kMainCameraTag);
+  object->GetTransform().SetPosition({0, 0, -12});
+  auto* camera = object->AddComponent<engine::Camera>();
+  camera->SetFieldOfView(40);
+  camera->SetBackgroundColor({0.93f, 0.90f, 0.97f, 1});
+}
+
+void Showcase::AddToy() {
+  GameObject* toy = GameObject::Create("Pop-it toy");
+  toy->GetTransform().SetPosition({0, 1.1f, 0});
+  toy->AddComponent<engine::MeshFilter>()->SetSharedMesh(ShowcaseArt::PopItToy());
+  auto material = engine::Material::Create("silicone", ShowcaseArt::RainbowSkin());
+  material->SetFloat(engine::Material::kSmoothness, 0.6f);
+  toy->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
+  toy->AddComponent<Spinner>();
+}
+
+GameObject* Showcase::AddCanvas(engine::Engine& engine) {
+  GameObject* canvas = GameObject::Create("Canvas");
+  auto* root = canvas->AddComponent<engine::ui::Canvas>();
+  root->SetReferenceResolution({1080, 1920});
+  root->SetMatchWidthOrHeight(0.5f);
+  GameObject* events = GameObject::Create("EventSystem");
+  engine::InputService& input = engine.Service<engine::InputService>();
+  events->AddComponent<engine::ui::EventSystem>()->SetPointerSource([&input] {
+    return engine::ui::PointerSample{input.PointerPosition(), input.PointerWentDown(), input.PointerHeld(),
+                                      input.PointerWentUp(), true};
+  });
+  GameObject* title = AddUiObject("Title", *canvas, {0, 0.88f}, {1, 0.98f});
+  AddText(*title, "Pop Puzzle showcase", 64, {0.30f, 0.22f, 0.45f, 1});
+  return canvas;
+}
+
+void Showcase::AddPanel(engine::Engine& engine, GameObject& canvas) {
+  const auto panelSprite = ShowcaseArt::RoundedPanel();
+  GameObject* panel = AddUiObject("Panel", canvas, {0.08f, 0.04f}, {0.92f, 0.30f});
+  auto* background = panel->AddComponent<engine::ui::Image>();
+  background->SetSprite(panelSprite);
+  background->SetType(engine::ui::Image::Type::Sliced);
+  background->SetColor({1, 1, 1, 0.85f});
+
+  GameObject* caption = AddUiObject("Caption", *panel, {0.05f, 0.62f}, {0.95f, 0.95f});
+  engine::ui::Text* status = AddText(*caption, "Tap the button to pop", 44, {0.25f, 0.25f, 0.3f, 1});
+
+  GameObject* buttonObject = AddUiObject("Pop Button", *panel, {0.2f, 0.12f}, {0.8f, 0.55f});
+  auto* face = buttonObject->AddComponent<engine::ui::Image>();
+  face->SetSprite(panelSprite);
+  face->SetType(engine::ui::Image::Type::Sliced);
+  face->SetColor({0.98f, 0.45f, 0.62f, 1});
+  AddText(*buttonObject, "Pop!", 72, engine::Color::White());
+  auto* button = buttonObject->AddComponent<engine::ui::Button>();
+
+  auto* sound = buttonObject->AddComponent<engine::AudioSource>();
+  auto clip = engine::AudioService::Of(engine).Clip("sounds/pop_1.wav");
+  auto pops = std::make_shared<int>(0);
+  button->OnClick().Subscribe([sound, clip, status, pops] {
+    sound->PlayOneShot(clip);
+    status->SetText("Popped " + std::to_string(++*pops) + (*pops == 1 ? " time" : " times"));
+  });
+}
 
 }  // namespace app

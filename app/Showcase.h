@@ -1,13 +1,24 @@
 #pragma once
 #include "engine/core/Engine.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace app {
 
-// A developer scene that shows the engine's pieces working together: a lit, textured toy turning
-// slowly, a UI panel with a button, particles and an animated clip.
+// A developer scene that shows the engine's pieces working together: a lit, textured pop-it toy
+// turning slowly, a UI panel whose button pops (a sound and a burst of particles), and a clip
+// animation. Made in the active scene of the engine.
 class Showcase {
  public:
-  explicit Showcase(engine::Engine& engine);
+  static void Build(engine::Engine& engine);
+
+ private:
+  static void AddCamera();
+  static void AddToy();
+  static engine::GameObject* AddCanvas(engine::Engine& engine);
+  static void AddPanel(engine::Engine& engine, engine::GameObject& canvas);
 };
 
 }  // namespace app

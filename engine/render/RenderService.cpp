@@ -1,6 +1,8 @@
 #include "engine/render/RenderService.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Camera.h"
 #include "engine/render/NullRenderer.h"
 
 namespace engine {
@@ -19,6 +21,13 @@ void RenderService::RenderNow() {
   frame_.Clear();
   frame_.width = engine_.App().ScreenWidth();
   frame_.height = engine_.App().ScreenHeight();
+  frame_.light = light_;
+  if (const Camera* camera = Camera::Main()) {
+    frame_.camera.view = camera->ViewMatrix();
+    frame_.camera.projection = camera->ProjectionMatrix();
+    frame_.camera.position = camera->GetTransform().Position();
+    frame_.camera.background = camera->BackgroundColor();
+  }
   frame_.meshes.CollectScene();
   collecting_.Raise(frame_);
   frame_.meshes.Sort();

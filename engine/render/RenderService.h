@@ -10,8 +10,8 @@
 
 namespace engine {
 
-// Builds and draws one RenderFrame per engine frame, in the Render phase: the scene's mesh renderers,
-// then whatever the subscribers of Collecting() add (camera, particles, UI canvases, in
+// Builds and draws one RenderFrame per engine frame, in the Render phase: the main camera's view and
+// the scene's mesh renderers, then whatever the subscribers of Collecting() add (camera, particles, UI canvases, in
 // subscription order), then the renderer draws it. Until a renderer is set it uses the null one.
 class RenderService final : public EngineService {
  public:
@@ -24,6 +24,8 @@ class RenderService final : public EngineService {
   Event<RenderFrame&>& Collecting() { return collecting_; }
   // The frame drawn last (or being built while Collecting() runs).
   const RenderFrame& LastFrame() const { return frame_; }
+  // The scene's one directional light.
+  DirectionalLight& Light() { return light_; }
 
   // Writes the last rendered frame as a PNG. Logs what went wrong and answers false on failure.
   bool SaveScreenshot(const std::filesystem::path& file);
@@ -34,6 +36,7 @@ class RenderService final : public EngineService {
   Engine& engine_;
   std::unique_ptr<IRenderer> renderer_;
   RenderFrame frame_;
+  DirectionalLight light_;
   Event<RenderFrame&> collecting_;
   EventToken hook_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderService.h"
+#include "engine/physics/Camera.h"
 
 namespace engine::test {
 namespace {
@@ -72,6 +73,19 @@ TEST_F(RenderServiceTest, MaterialInstanceLeavesTheSharedMaterialAlone) {
   shared->SetTexture("_BaseMap", skin);
   EXPECT_EQ(b->SharedMaterial()->MainTexture(), skin);
   EXPECT_NE(a->SharedMaterial()->MainTexture(), skin);
+}
+
+TEST_F(RenderServiceTest, TheMainCameraGivesTheViewAndTheBackground) {
+  GameObject* object = GameObject::Create("camera");
+  object->GetTransform().SetPosition({0, 1, -10});
+  Camera* camera = object->AddComponent<Camera>();
+  camera->SetBackgroundColor(Color(0.1f, 0.2f, 0.3f));
+  engine.Step();
+  const CameraView& view = render.LastFrame().camera;
+  EXPECT_EQ(view.background, Color(0.1f, 0.2f, 0.3f));
+  EXPECT_EQ(view.position, glm::vec3(0, 1, -10));
+  EXPECT_EQ(view.view, camera->ViewMatrix());
+  EXPECT_EQ(view.projection, camera->ProjectionMatrix());
 }
 
 TEST_F(RenderServiceTest, ScreenshotFromTheNullRendererIsALoggedError) {

@@ -1,0 +1,120 @@
+#include "engine/platform/SdlShell.h"
+
+#include <string>
+
+#include "engine/audio/AudioService.h"
+#include "engine/audio/SdlMixerBackend.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/platform/SdlAppFacts.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/RenderService.h"
+
+namespace engine {
+
+SdlShell::~SdlShell() {
+  // The engine goes first: its renderer frees GL objects while the context still exists.
+  events_.reset();
+  engine_.reset();
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdlStarted_) SDL_Quit();
+}
+
+bool SdlShell::Open(const ShellConfig& config, std::string& error) {
+  if (Engine::HasCurrent()) {
+    error = "an engine is already running";
+    return false;
+  }
+  if (!OpenWindow(config, error)) return false;
+  engine_ = std::make_unique<Engine>(std::make_unique<SystemClock>());
+  engine_->SetAppFacts(std::make_unique<SdlAppFacts>(window_, config));
+  if (!CreateRenderer(error)) return false;
+  OpenAudio();
+  events_ = std::make_unique<SdlEventTranslator>(*engine_, engine_->Service<InputService>(),
+                                                 engine_->Service<AppLifecycle>());
+  return true;
+}
+
+bool SdlShell::OpenWindow(const ShellConfig& config, std::string& error) {
+  // Touches drive pointers themselves; mouse events SDL makes from them are recognised and dropped.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("cannot open a window: ") + SDL_GetError() +
+            ". Is there a display? Run with --headless to play without a window.";
+    return false;
+  }
+  sdlStarted_ = true;
+  // With no display SDL quietly falls back to drawing nowhere; only take that when asked for by name.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+    error = "cannot open a window: no display found. Run with --headless to play without a window.";
+    return false;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                             config.height, flags);
+  if (!window_) {
+    error = std::string("cannot create the window: ") + SDL_GetError();
+    return false;
+  }
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError() +
+            ". The graphics driver may be too old; with Mesa, MESA_GL_VERSION_OVERRIDE=3.3 may help, or run with "
+            "--headless.";
+    return false;
+  }
+  SDL_GL_MakeCurrent(window_, context_);
+  SDL_GL_SetSwapInterval(1);  // vsync when the driver offers it; the loop paces itself anyway
+  return true;
+}
+
+bool SdlShell::CreateRenderer(std::string& error) {
+  std::unique_ptr<GlRenderer> renderer =
+      GlRenderer::Create([](const char* name) { return SDL_GL_GetProcAddress(name); }, error);
+  if (!renderer) {
+    error = "cannot start the OpenGL renderer: " + error;
+    return false;
+  }
+  Log::Info("OpenGL " + renderer->DriverDescription());
+  engine_->Service<RenderService>().SetRenderer(std::move(renderer));
+  return true;
+}
+
+void SdlShell::OpenAudio() {
+  // Without a sound device the game still runs, silently, on the null backend.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Warning(std::string("no sound: ") + SDL_GetError());
+    return;
+  }
+  if (auto backend = SdlMixerBackend::Open()) engine_->Service<AudioService>().SetBackend(std::move(backend));
+}
+
+void SdlShell::PumpEvents() {
+  int windowW = 0, windowH = 0, pixelW = 0, pixelH = 0;
+  SDL_GetWindowSize(window_, &windowW, &windowH);
+  SDL_GL_GetDrawableSize(window_, &pixelW, &pixelH);
+  events_->SetScreen(windowW, windowH, pixelW, pixelH);
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) events_->Handle(event);
+}
+
+void SdlShell::WaitForNextFrame() {
+  const int fps = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : kDefaultFrameRate;
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const Uint64 period = frequency / static_cast<Uint64>(fps);
+  // A loop that fell more than a frame behind starts counting again instead of rushing to catch up.
+  if (nextFrameAt_ == 0 || now > nextFrameAt_ + period) nextFrameAt_ = now;
+  nextFrameAt_ += period;
+  if (nextFrameAt_ > now) SDL_Delay(static_cast<Uint32>((nextFrameAt_ - now) * 1000 / frequency));
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/platform/AppShell.h"
+#include "engine/platform/SdlEventTranslator.h"
+
+namespace engine {
+
+// The window shell: an SDL2 window with an OpenGL 3.3 core context (resizable, high-DPI aware),
+// the real clock, SDL2_mixer sound, and a loop paced at the target frame rate (60 unless the game
+// sets another).
+class SdlShell final : public AppShell {
+ public:
+  static constexpr int kDefaultFrameRate = 60;
+
+  SdlShell() = default;
+  ~SdlShell() override;
+  SdlShell(const SdlShell&) = delete;
+  SdlShell& operator=(const SdlShell&) = delete;
+
+  bool Open(const ShellConfig& config, std::string& error) override;
+  Engine& GetEngine() override { return *engine_; }
+  bool IsHeadless() const override { return false; }
+
+ protected:
+  void PumpEvents() override;
+  void AdvanceFrame() override { engine_->Frame(); }
+  void Present() override { SDL_GL_SwapWindow(window_); }
+  void WaitForNextFrame() override;
+
+ private:
+  bool OpenWindow(const ShellConfig& config, std::string& error);
+  bool CreateRenderer(std::string& error);
+  void OpenAudio();
+
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  bool sdlStarted_ = false;
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<SdlEventTranslator> events_;
+  Uint64 nextFrameAt_ = 0;
+};
+
+}  // namespace engine

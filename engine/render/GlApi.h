@@ -1,0 +1,41 @@
+#pragma once
+#include <GL/glcorearb.h>
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+// The OpenGL 3.3 core entry points the renderer uses, looked up at run time through the loader the
+// window gives (SDL_GL_GetProcAddress on every platform), so nothing links against a GL library.
+#define POP_GL_FUNCTIONS(X)                                                                                    \
+  X(GETSTRING, GetString) X(GETERROR, GetError) X(VIEWPORT, Viewport) X(CLEARCOLOR, ClearColor) X(CLEAR, Clear) \
+  X(CLEARDEPTH, ClearDepth) X(ENABLE, Enable) X(DISABLE, Disable) X(BLENDFUNC, BlendFunc)                      \
+  X(DEPTHMASK, DepthMask) X(DEPTHFUNC, DepthFunc) X(SCISSOR, Scissor) X(READPIXELS, ReadPixels)                 \
+  X(READBUFFER, ReadBuffer) X(PIXELSTOREI, PixelStorei) X(FINISH, Finish)                                       \
+  X(GENTEXTURES, GenTextures) X(DELETETEXTURES, DeleteTextures) X(BINDTEXTURE, BindTexture)                     \
+  X(TEXIMAGE2D, TexImage2D) X(TEXPARAMETERI, TexParameteri) X(ACTIVETEXTURE, ActiveTexture)                    \
+  X(GENBUFFERS, GenBuffers) X(DELETEBUFFERS, DeleteBuffers) X(BINDBUFFER, BindBuffer)                           \
+  X(BUFFERDATA, BufferData) X(GENVERTEXARRAYS, GenVertexArrays) X(DELETEVERTEXARRAYS, DeleteVertexArrays)       \
+  X(BINDVERTEXARRAY, BindVertexArray) X(ENABLEVERTEXATTRIBARRAY, EnableVertexAttribArray)                       \
+  X(VERTEXATTRIBPOINTER, VertexAttribPointer) X(DRAWELEMENTS, DrawElements) X(CREATESHADER, CreateShader)       \
+  X(SHADERSOURCE, ShaderSource) X(COMPILESHADER, CompileShader) X(GETSHADERIV, GetShaderiv)                     \
+  X(GETSHADERINFOLOG, GetShaderInfoLog) X(DELETESHADER, DeleteShader) X(CREATEPROGRAM, CreateProgram)           \
+  X(ATTACHSHADER, AttachShader) X(LINKPROGRAM, LinkProgram) X(GETPROGRAMIV, GetProgramiv)                       \
+  X(GETPROGRAMINFOLOG, GetProgramInfoLog) X(DELETEPROGRAM, DeleteProgram) X(USEPROGRAM, UseProgram)             \
+  X(GETUNIFORMLOCATION, GetUniformLocation) X(UNIFORM1I, Uniform1i) X(UNIFORM1F, Uniform1f)                     \
+  X(UNIFORM3FV, Uniform3fv) X(UNIFORM4FV, Uniform4fv) X(UNIFORMMATRIX3FV, UniformMatrix3fv)                     \
+  X(UNIFORMMATRIX4FV, UniformMatrix4fv)
+
+struct GlApi {
+  using Loader = std::function<void*(const char*)>;
+
+#define POP_GL_MEMBER(upper, name) PFNGL##upper##PROC name = nullptr;
+  POP_GL_FUNCTIONS(POP_GL_MEMBER)
+#undef POP_GL_MEMBER
+
+  // False, naming the first entry point the driver lacks, when any is missing.
+  bool Load(const Loader& loader, std::string& error);
+};
+
+}  // namespace engine

@@ -1,0 +1,231 @@
+#include "engine/render/GlRenderer.h"
+
+#include <cmath>
+#include <cstddef>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/GlShaders.h"
+
+namespace engine {
+namespace {
+
+void SetColor3(const GlApi& gl, GLint location, const Color& c, float scale = 1) {
+  const float v[3] = {c.r * scale, c.g * scale, c.b * scale};
+  gl.Uniform3fv(location, 1, v);
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(const GlApi::Loader& loader, std::string& error) {
+  std::unique_ptr<GlRenderer> renderer(new GlRenderer());
+  if (!renderer->Init(loader, error)) return nullptr;
+  return renderer;
+}
+
+bool GlRenderer::Init(const GlApi::Loader& loader, std::string& error) {
+  if (!gl_.Load(loader, error)) return false;
+  lit_ = std::make_unique<GlProgram>(gl_);
+  quad_ = std::make_unique<GlProgram>(gl_);
+  if (!lit_->Build("lit", GlShaders::kLitVertex, GlShaders::kLitFragment, error) ||
+      !quad_->Build("quad", GlShaders::kQuadVertex, GlShaders::kQuadFragment, error))
+    return false;
+  cache_ = std::make_unique<GlResourceCache>(gl_);
+  gl_.GenVertexArrays(1, &quadVao_);
+  gl_.GenBuffers(1, &quadVbo_);
+  gl_.GenBuffers(1, &quadEbo_);
+  gl_.BindVertexArray(quadVao_);
+  gl_.BindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+  gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadEbo_);
+  const auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
+  const GLint sizes[] = {3, 2, 4};
+  const size_t offsets[] = {offsetof(QuadVertex, position), offsetof(QuadVertex, uv), offsetof(QuadVertex, color)};
+  for (GLuint attribute = 0; attribute < 3; ++attribute) {
+    gl_.EnableVertexAttribArray(attribute);
+    gl_.VertexAttribPointer(attribute, sizes[attribute], GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(offsets[attribute]));
+  }
+  gl_.BindVertexArray(0);
+  return true;
+}
+
+GlRenderer::~GlRenderer() {
+  if (quadVao_) {
+    gl_.DeleteBuffers(1, &quadVbo_);
+    gl_.DeleteBuffers(1, &quadEbo_);
+    gl_.DeleteVertexArrays(1, &quadVao_);
+  }
+}
+
+std::string GlRenderer::DriverDescription() const {
+  auto text = [this](GLenum name) {
+    const GLubyte* value = gl_.GetString(name);
+    return value ? std::string(reinterpret_cast<const char*>(value)) : std::string("?");
+  };
+  return text(GL_VERSION) + ", " + text(GL_RENDERER);
+}
+
+void GlRenderer::Render(const RenderFrame& frame) {
+  width_ = frame.width;
+  height_ = frame.height;
+  gl_.Viewport(0, 0, width_, height_);
+  gl_.Disable(GL_SCISSOR_TEST);
+  gl_.DepthMask(GL_TRUE);
+  const Color& bg = frame.camera.background;
+  gl_.ClearColor(bg.r, bg.g, bg.b, 1);
+  gl_.ClearDepth(1);
+  gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  DrawMeshes(frame);
+  DrawBillboards(frame);
+  DrawUi(frame);
+  stats_.Record(frame);
+  if (stats_.frames % 120 == 0) cache_->Sweep();
+}
+
+void GlRenderer::DrawMeshes(const RenderFrame& frame) {
+  gl_.Enable(GL_DEPTH_TEST);
+  gl_.DepthFunc(GL_LEQUAL);
+  gl_.Disable(GL_CULL_FACE);
+  lit_->Use();
+  const glm::mat4 viewProjection = frame.camera.projection * frame.camera.view;
+  gl_.UniformMatrix4fv(lit_->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  const glm::vec3 direction = glm::normalize(frame.light.direction);
+  gl_.Uniform3fv(lit_->Uniform("uLightDirection"), 1, glm::value_ptr(direction));
+  SetColor3(gl_, lit_->Uniform("uLightColor"), frame.light.color, frame.light.intensity);
+  SetColor3(gl_, lit_->Uniform("uAmbient"), frame.light.ambient);
+  gl_.Uniform3fv(lit_->Uniform("uCameraPosition"), 1, glm::value_ptr(frame.camera.position));
+  gl_.Uniform1i(lit_->Uniform("uBaseMap"), 0);
+  gl_.ActiveTexture(GL_TEXTURE0);
+  for (const MeshDrawItem& item : frame.meshes.Items()) {
+    const Material& material = *item.material;
+    const bool transparent = material.Transparent();
+    if (transparent) {
+      gl_.Enable(GL_BLEND);
+      gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+      gl_.Disable(GL_BLEND);
+    }
+    gl_.DepthMask(transparent ? GL_FALSE : GL_TRUE);
+    const std::shared_ptr<Texture> baseMap = material.MainTexture();
+    gl_.BindTexture(GL_TEXTURE_2D, cache_->TextureFor(baseMap ? baseMap : Texture::White()));
+    const glm::vec4 color = material.GetColor().ToVec4();
+    gl_.Uniform4fv(lit_->Uniform("uBaseColor"), 1, glm::value_ptr(color));
+    gl_.Uniform1f(lit_->Uniform("uSmoothness"), material.GetFloat(Material::kSmoothness, 0.5f));
+    gl_.UniformMatrix4fv(lit_->Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
+    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
+    gl_.UniformMatrix3fv(lit_->Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    const GlResourceCache::GpuMesh& gpu = cache_->MeshFor(item.mesh);
+    if (gpu.indexCount == 0) continue;
+    gl_.BindVertexArray(gpu.vao);
+    gl_.DrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+  }
+  gl_.BindVertexArray(0);
+  gl_.DepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawBillboards(const RenderFrame& frame) {
+  if (frame.billboards.Count() == 0) return;
+  // The camera's right and up axes in world space are the first two rows of the view rotation.
+  const glm::mat4& view = frame.camera.view;
+  const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
+  const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
+  scratch_.clear();
+  for (const Billboard& b : frame.billboards.Billboards()) {
+    const float angle = glm::radians(b.rotation);
+    const float c = std::cos(angle), s = std::sin(angle);
+    const glm::vec3 axisX = (right * c + up * s) * (b.size.x * 0.5f);
+    const glm::vec3 axisY = (up * c - right * s) * (b.size.y * 0.5f);
+    const glm::vec3 corners[4] = {b.position - axisX - axisY, b.position - axisX + axisY, b.position + axisX + axisY,
+                                  b.position + axisX - axisY};
+    const glm::vec2 uvs[4] = {{b.uv.x, b.uv.y}, {b.uv.x, b.uv.YMax()}, {b.uv.XMax(), b.uv.YMax()}, {b.uv.XMax(), b.uv.y}};
+    for (int i = 0; i < 4; ++i)
+      scratch_.push_back({{corners[i].x, corners[i].y, corners[i].z}, {uvs[i].x, uvs[i].y},
+                          {b.color.r, b.color.g, b.color.b, b.color.a}});
+  }
+  gl_.Enable(GL_DEPTH_TEST);
+  gl_.DepthMask(GL_FALSE);
+  gl_.Enable(GL_BLEND);
+  quad_->Use();
+  const glm::mat4 viewProjection = frame.camera.projection * frame.camera.view;
+  gl_.UniformMatrix4fv(quad_->Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  gl_.Uniform1i(quad_->Uniform("uTexture"), 0);
+  gl_.Uniform1i(quad_->Uniform("uTextMode"), 0);
+  UploadQuads(scratch_);
+  for (const BillboardBatch& batch : frame.billboards.Batches()) {
+    gl_.BlendFunc(GL_SRC_ALPHA, batch.blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    gl_.BindTexture(GL_TEXTURE_2D, cache_->TextureFor(batch.texture));
+    DrawQuads(scratch_, batch.first, batch.count);
+  }
+  gl_.DepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawUi(const RenderFrame& frame) {
+  if (frame.ui.QuadCount() == 0) return;
+  scratch_.clear();
+  for (const UiVertex& v : frame.ui.Vertices())
+    scratch_.push_back({{v.position.x, v.position.y, 0}, {v.uv.x, v.uv.y}, {v.color.r, v.color.g, v.color.b, v.color.a}});
+  gl_.Disable(GL_DEPTH_TEST);
+  gl_.Enable(GL_BLEND);
+  gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  quad_->Use();
+  const glm::mat4 projection = glm::ortho(0.0f, static_cast<float>(width_), 0.0f, static_cast<float>(height_));
+  gl_.UniformMatrix4fv(quad_->Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
+  gl_.Uniform1i(quad_->Uniform("uTexture"), 0);
+  UploadQuads(scratch_);
+  for (const UiBatch& batch : frame.ui.Batches()) {
+    if (batch.clip) {
+      gl_.Enable(GL_SCISSOR_TEST);
+      gl_.Scissor(static_cast<GLint>(std::floor(batch.clip->x)), static_cast<GLint>(std::floor(batch.clip->y)),
+                  static_cast<GLsizei>(std::ceil(batch.clip->width)), static_cast<GLsizei>(std::ceil(batch.clip->height)));
+    } else {
+      gl_.Disable(GL_SCISSOR_TEST);
+    }
+    gl_.Uniform1i(quad_->Uniform("uTextMode"), batch.kind == QuadKind::Text ? 1 : 0);
+    gl_.BindTexture(GL_TEXTURE_2D, cache_->TextureFor(batch.texture));
+    DrawQuads(scratch_, batch.firstQuad, batch.quadCount);
+  }
+  gl_.Disable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::UploadQuads(const std::vector<QuadVertex>& vertices) {
+  const size_t quads = vertices.size() / 4;
+  gl_.BindVertexArray(quadVao_);
+  if (quads > quadCapacity_) {
+    quadCapacity_ = std::max<size_t>(quads, quadCapacity_ * 2);
+    std::vector<std::uint32_t> indices;
+    indices.reserve(quadCapacity_ * 6);
+    for (std::uint32_t q = 0; q < quadCapacity_; ++q)
+      indices.insert(indices.end(), {q * 4, q * 4 + 1, q * 4 + 2, q * 4, q * 4 + 2, q * 4 + 3});
+    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
+  }
+  gl_.BindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(QuadVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+}
+
+void GlRenderer::DrawQuads(const std::vector<QuadVertex>&, size_t firstQuad, size_t quadCount) {
+  gl_.BindVertexArray(quadVao_);
+  gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadCount * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstQuad * 6 * sizeof(std::uint32_t)));
+}
+
+bool GlRenderer::ReadPixels(Image& out, std::string& error) {
+  if (width_ <= 0 || height_ <= 0) {
+    error = "no frame has been rendered yet";
+    return false;
+  }
+  std::vector<std::uint8_t> pixels(static_cast<size_t>(width_) * height_ * 4);
+  gl_.PixelStorei(GL_PACK_ALIGNMENT, 1);
+  gl_.ReadBuffer(GL_BACK);
+  gl_.ReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  if (const GLenum code = gl_.GetError(); code != GL_NO_ERROR) {
+    error = "glReadPixels failed with error " + std::to_string(code);
+    return false;
+  }
+  for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;  // the window has no use for alpha
+  out = Image(width_, height_, std::move(pixels));
+  return true;
+}
+
+}  // namespace engine

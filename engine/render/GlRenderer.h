@@ -1,0 +1,55 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/GlApi.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/GlResourceCache.h"
+#include "engine/render/IRenderer.h"
+
+namespace engine {
+
+// The OpenGL 3.3 core renderer: lit meshes through the camera, particles as camera-facing quads,
+// then the UI in screen pixels on top. Needs a current GL context on the calling thread.
+class GlRenderer final : public IRenderer {
+ public:
+  // Null, and why, when the context lacks an entry point or the shaders do not build.
+  static std::unique_ptr<GlRenderer> Create(const GlApi::Loader& loader, std::string& error);
+  ~GlRenderer() override;
+
+  std::string_view Name() const override { return "opengl"; }
+  void Render(const RenderFrame& frame) override;
+  // Reads the frame still in the back buffer: call after Render and before the swap.
+  bool ReadPixels(Image& out, std::string& error) override;
+  const RenderStats& Stats() const override { return stats_; }
+  // The driver's own description, e.g. "4.5 (Core Profile) Mesa 22.3.6, llvmpipe".
+  std::string DriverDescription() const;
+
+ private:
+  struct QuadVertex {
+    float position[3];
+    float uv[2];
+    float color[4];
+  };
+
+  GlRenderer() = default;
+  bool Init(const GlApi::Loader& loader, std::string& error);
+  void DrawMeshes(const RenderFrame& frame);
+  void DrawBillboards(const RenderFrame& frame);
+  void DrawUi(const RenderFrame& frame);
+  void DrawQuads(const std::vector<QuadVertex>& vertices, size_t firstQuad, size_t quadCount);
+  void UploadQuads(const std::vector<QuadVertex>& vertices);
+
+  GlApi gl_;
+  std::unique_ptr<GlProgram> lit_;
+  std::unique_ptr<GlProgram> quad_;
+  std::unique_ptr<GlResourceCache> cache_;
+  GLuint quadVao_ = 0, quadVbo_ = 0, quadEbo_ = 0;
+  size_t quadCapacity_ = 0;
+  std::vector<QuadVertex> scratch_;
+  int width_ = 0, height_ = 0;
+  RenderStats stats_;
+};
+
+}  // namespace engine
