@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+class LevelManager;
+
+// The root of the game scene: prepares the game data in a fixed order when created, then starts the
+// first level. It also owns the touch lock that panels raise over the level.
+class GameManager : public engine::Component {
+ public:
+  static GameManager* Instance() { return s_instance.Get(); }
+  // true: level input is locked; false: unlocked. Raised with nobody listening, it does nothing.
+  static inline engine::Event<bool> OnSuccessTouch;
+
+  void InitGame();
+  void LockTouch() { OnSuccessTouch.Raise(true); }
+  void UnlockTouch() { OnSuccessTouch.Raise(false); }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+
+ private:
+  static inline engine::Ref<GameManager> s_instance;
+  bool m_started = false;
+};
