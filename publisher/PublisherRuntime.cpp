@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "content/GameSettings.h"
+#include "engine/core/GameObject.h"
+#include "publisher/AdOverlay.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -12,6 +14,7 @@ PublisherRuntime::PublisherRuntime(engine::Engine& engine)
 
 PublisherRuntime::~PublisherRuntime() {
   engine_.RemovePhaseHook(engine::FramePhase::Tasks, hook_);
+  if (AdOverlay* overlay = overlay_.Get()) engine::GameObject::DestroyImmediate(&overlay->GetGameObject());
   if (remote_) remote_->Cancel();
   if (IsStarted()) GameSettings::SetSource(nullptr);
 }
@@ -31,6 +34,7 @@ PublisherStart PublisherRuntime::Start(PublisherOptions options) {
   defaults_ = load.defaults;
   config_ = load.config;
   ads_ = SimulatedAds(options_.ads);
+  if (options_.ads.mode == AdsMode::Simulated && options_.ads.overlay) overlay_ = engine::Ref<AdOverlay>(AdOverlay::Create(ads_));
   stepsDone_ = 1;
   GameSettings::SetSource([this]() -> const TesseraGameConfig& { return config_; });
   engine::Log::Info("publisher: local settings loaded");
@@ -62,6 +66,8 @@ bool PublisherRuntime::RunNextStep() {
       return remote_->Poll(defaults_, config_);
   }
 }
+
+AdOverlay* PublisherRuntime::Overlay() const { return overlay_.Get(); }
 
 void PublisherRuntime::OpenRatingPrompt() {
   ++ratingPrompts_;

@@ -7,6 +7,7 @@
 
 #include "content/TesseraGameConfig.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
 #include "publisher/AnalyticsLog.h"
 #include "publisher/PublisherOptions.h"
 #include "publisher/RemoteSettings.h"
@@ -15,6 +16,8 @@
 // The state of the stand-in SDK for one engine. Start() loads the local settings at once; the
 // other start-up steps (the analytics file, the consent, the remote settings) run one per frame
 // after it, and the SDK is ready when all have run.
+class AdOverlay;
+
 class PublisherRuntime : public engine::EngineService {
  public:
   static constexpr const char* kConsentKey = "Tessera_consent_withdrawn";
@@ -34,6 +37,7 @@ class PublisherRuntime : public engine::EngineService {
   void Report(const nlohmann::json& entry) { analytics_.Write(entry); }
   const AnalyticsLog& Analytics() const { return analytics_; }
   SimulatedAds& Ads() { return ads_; }
+  AdOverlay* Overlay() const;
   // The remote layer once its step has begun; null before, or without a remote address.
   const RemoteSettings* Remote() const { return remote_.get(); }
 
@@ -55,6 +59,7 @@ class PublisherRuntime : public engine::EngineService {
   AnalyticsLog analytics_;
   SimulatedAds ads_{AdsSettings{}};
   std::unique_ptr<RemoteSettings> remote_;
+  engine::Ref<AdOverlay> overlay_;  // the scene owns it
   int stepsDone_ = 0;
   int ratingPrompts_ = 0;
   bool consentWithdrawn_ = false;
