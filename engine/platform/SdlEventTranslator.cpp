@@ -26,7 +26,9 @@ void SdlEventTranslator::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING: engine_.RequestQuit(); break;
-    case SDL_APP_LOWMEMORY: engine_.LowMemoryEvent().Raise(); break;
+    case SDL_APP_LOWMEMORY:
+      if (!lifecycle_.IsPaused()) engine_.LowMemoryEvent().Raise();  // the game hears it in the foreground only
+      break;
     case SDL_APP_WILLENTERBACKGROUND: lifecycle_.SetPaused(true); break;
     case SDL_APP_DIDENTERFOREGROUND: lifecycle_.SetPaused(false); break;
     case SDL_WINDOWEVENT: HandleWindow(event.window); break;

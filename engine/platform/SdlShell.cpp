@@ -11,6 +11,16 @@
 #include "engine/render/RenderService.h"
 
 namespace engine {
+namespace {
+
+// Phones get OpenGL ES 3.0, desktops OpenGL 3.3 core.
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+constexpr GlRenderer::Flavour kGlFlavour = GlRenderer::Flavour::Es30;
+#else
+constexpr GlRenderer::Flavour kGlFlavour = GlRenderer::Flavour::Core33;
+#endif
+
+}  // namespace
 
 SdlShell::~SdlShell() {
   // The engine goes first: its renderer frees GL objects while the context still exists.
@@ -52,8 +62,10 @@ bool SdlShell::OpenWindow(const ShellConfig& config, std::string& error) {
     return false;
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlFlavour == GlRenderer::Flavour::Es30 ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kGlFlavour == GlRenderer::Flavour::Es30
+                                                       ? SDL_GL_CONTEXT_PROFILE_ES
+                                                       : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -66,7 +78,7 @@ bool SdlShell::OpenWindow(const ShellConfig& config, std::string& error) {
   }
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
-    error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError() +
+    error = std::string("cannot create an OpenGL context (3.3 core, or ES 3.0 on phones): ") + SDL_GetError() +
             ". The graphics driver may be too old; with Mesa, MESA_GL_VERSION_OVERRIDE=3.3 may help, or run with "
             "--headless.";
     return false;
@@ -78,7 +90,7 @@ bool SdlShell::OpenWindow(const ShellConfig& config, std::string& error) {
 
 bool SdlShell::CreateRenderer(std::string& error) {
   std::unique_ptr<GlRenderer> renderer =
-      GlRenderer::Create([](const char* name) { return SDL_GL_GetProcAddress(name); }, error);
+      GlRenderer::Create([](const char* name) { return SDL_GL_GetProcAddress(name); }, error, kGlFlavour);
   if (!renderer) {
     error = "cannot start the OpenGL renderer: " + error;
     return false;

@@ -6,13 +6,13 @@
 
 namespace engine {
 
-// The OpenGL 3.3 core entry points the renderer uses, looked up at run time through the loader the
+// The OpenGL 3.3 core / ES 3.0 entry points the renderer uses, looked up at run time through the loader the
 // window gives (SDL_GL_GetProcAddress on every platform), so nothing links against a GL library.
 #define POP_GL_FUNCTIONS(X)                                                                                    \
   X(GETSTRING, GetString) X(GETERROR, GetError) X(VIEWPORT, Viewport) X(CLEARCOLOR, ClearColor) X(CLEAR, Clear) \
-  X(CLEARDEPTH, ClearDepth) X(ENABLE, Enable) X(DISABLE, Disable) X(BLENDFUNC, BlendFunc)                      \
+  X(ENABLE, Enable) X(DISABLE, Disable) X(BLENDFUNC, BlendFunc)                      \
   X(DEPTHMASK, DepthMask) X(DEPTHFUNC, DepthFunc) X(SCISSOR, Scissor) X(READPIXELS, ReadPixels)                 \
-  X(READBUFFER, ReadBuffer) X(PIXELSTOREI, PixelStorei) X(FINISH, Finish)                                       \
+  X(READBUFFER, ReadBuffer) X(PIXELSTOREI, PixelStorei)                                       \
   X(GENTEXTURES, GenTextures) X(DELETETEXTURES, DeleteTextures) X(BINDTEXTURE, BindTexture)                     \
   X(TEXIMAGE2D, TexImage2D) X(TEXPARAMETERI, TexParameteri) X(ACTIVETEXTURE, ActiveTexture)                    \
   X(GENBUFFERS, GenBuffers) X(DELETEBUFFERS, DeleteBuffers) X(BINDBUFFER, BindBuffer)                           \

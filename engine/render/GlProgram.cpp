@@ -8,9 +8,10 @@ GlProgram::~GlProgram() {
   if (program_) gl_->DeleteProgram(program_);
 }
 
-GLuint GlProgram::Compile(GLenum type, const char* source, std::string& error) {
+GLuint GlProgram::Compile(GLenum type, const char* header, const char* source, std::string& error) {
   const GLuint shader = gl_->CreateShader(type);
-  gl_->ShaderSource(shader, 1, &source, nullptr);
+  const char* parts[] = {header, source};
+  gl_->ShaderSource(shader, 2, parts, nullptr);
   gl_->CompileShader(shader);
   GLint ok = 0;
   gl_->GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -24,9 +25,10 @@ GLuint GlProgram::Compile(GLenum type, const char* source, std::string& error) {
   return 0;
 }
 
-bool GlProgram::Build(const char* name, const char* vertexSource, const char* fragmentSource, std::string& error) {
-  const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, error);
-  const GLuint fragment = vertex ? Compile(GL_FRAGMENT_SHADER, fragmentSource, error) : 0;
+bool GlProgram::Build(const char* name, const char* header, const char* vertexSource, const char* fragmentSource,
+                      std::string& error) {
+  const GLuint vertex = Compile(GL_VERTEX_SHADER, header, vertexSource, error);
+  const GLuint fragment = vertex ? Compile(GL_FRAGMENT_SHADER, header, fragmentSource, error) : 0;
   if (!fragment) {
     if (vertex) gl_->DeleteShader(vertex);
     error = std::string(name) + " " + error;

@@ -14,13 +14,15 @@ class GlProgram {
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;
 
-  // False and the compiler's or linker's words when the sources do not build.
-  bool Build(const char* name, const char* vertexSource, const char* fragmentSource, std::string& error);
+  // False and the compiler's or linker's words when the sources do not build. The header (the
+  // version line) goes before both sources.
+  bool Build(const char* name, const char* header, const char* vertexSource, const char* fragmentSource,
+             std::string& error);
   void Use() const { gl_->UseProgram(program_); }
   GLint Uniform(const char* name);
 
  private:
-  GLuint Compile(GLenum type, const char* source, std::string& error);
+  GLuint Compile(GLenum type, const char* header, const char* source, std::string& error);
 
   const GlApi* gl_;
   GLuint program_ = 0;

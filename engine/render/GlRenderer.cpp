@@ -18,18 +18,19 @@ void SetColor3(const GlApi& gl, GLint location, const Color& c, float scale = 1)
 
 }  // namespace
 
-std::unique_ptr<GlRenderer> GlRenderer::Create(const GlApi::Loader& loader, std::string& error) {
+std::unique_ptr<GlRenderer> GlRenderer::Create(const GlApi::Loader& loader, std::string& error, Flavour flavour) {
   std::unique_ptr<GlRenderer> renderer(new GlRenderer());
-  if (!renderer->Init(loader, error)) return nullptr;
+  if (!renderer->Init(loader, flavour, error)) return nullptr;
   return renderer;
 }
 
-bool GlRenderer::Init(const GlApi::Loader& loader, std::string& error) {
+bool GlRenderer::Init(const GlApi::Loader& loader, Flavour flavour, std::string& error) {
   if (!gl_.Load(loader, error)) return false;
   lit_ = std::make_unique<GlProgram>(gl_);
   quad_ = std::make_unique<GlProgram>(gl_);
-  if (!lit_->Build("lit", GlShaders::kLitVertex, GlShaders::kLitFragment, error) ||
-      !quad_->Build("quad", GlShaders::kQuadVertex, GlShaders::kQuadFragment, error))
+  const char* header = flavour == Flavour::Es30 ? GlShaders::kEsHeader : GlShaders::kCoreHeader;
+  if (!lit_->Build("lit", header, GlShaders::kLitVertex, GlShaders::kLitFragment, error) ||
+      !quad_->Build("quad", header, GlShaders::kQuadVertex, GlShaders::kQuadFragment, error))
     return false;
   cache_ = std::make_unique<GlResourceCache>(gl_);
   gl_.GenVertexArrays(1, &quadVao_);
@@ -74,7 +75,6 @@ void GlRenderer::Render(const RenderFrame& frame) {
   gl_.DepthMask(GL_TRUE);
   const Color& bg = frame.camera.background;
   gl_.ClearColor(bg.r, bg.g, bg.b, 1);
-  gl_.ClearDepth(1);
   gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   DrawMeshes(frame);
   DrawBillboards(frame);

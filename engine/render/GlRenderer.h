@@ -10,12 +10,15 @@
 
 namespace engine {
 
-// The OpenGL 3.3 core renderer: lit meshes through the camera, particles as camera-facing quads,
-// then the UI in screen pixels on top. Needs a current GL context on the calling thread.
+// The OpenGL renderer (3.3 core on the desktop, ES 3.0 on phones): lit meshes through the camera,
+// particles as camera-facing quads, then the UI in screen pixels on top. Needs a current GL context
+// on the calling thread.
 class GlRenderer final : public IRenderer {
  public:
+  enum class Flavour { Core33, Es30 };
   // Null, and why, when the context lacks an entry point or the shaders do not build.
-  static std::unique_ptr<GlRenderer> Create(const GlApi::Loader& loader, std::string& error);
+  static std::unique_ptr<GlRenderer> Create(const GlApi::Loader& loader, std::string& error,
+                                            Flavour flavour = Flavour::Core33);
   ~GlRenderer() override;
 
   std::string_view Name() const override { return "opengl"; }
@@ -34,7 +37,7 @@ class GlRenderer final : public IRenderer {
   };
 
   GlRenderer() = default;
-  bool Init(const GlApi::Loader& loader, std::string& error);
+  bool Init(const GlApi::Loader& loader, Flavour flavour, std::string& error);
   void DrawMeshes(const RenderFrame& frame);
   void DrawBillboards(const RenderFrame& frame);
   void DrawUi(const RenderFrame& frame);

@@ -2,8 +2,10 @@
 
 namespace engine {
 
-const char* const GlShaders::kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const GlShaders::kCoreHeader = "#version 330 core\n";
+const char* const GlShaders::kEsHeader = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+
+const char* const GlShaders::kLitVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
@@ -24,8 +26,7 @@ void main() {
 }
 )";
 
-const char* const GlShaders::kLitFragment = R"(#version 330 core
-in vec3 vWorld;
+const char* const GlShaders::kLitFragment = R"(in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
@@ -55,8 +56,7 @@ void main() {
 }
 )";
 
-const char* const GlShaders::kQuadVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const GlShaders::kQuadVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uProjection;
@@ -69,8 +69,7 @@ void main() {
 }
 )";
 
-const char* const GlShaders::kQuadFragment = R"(#version 330 core
-in vec2 vUv;
+const char* const GlShaders::kQuadFragment = R"(in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform int uTextMode;

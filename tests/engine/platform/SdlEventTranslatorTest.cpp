@@ -93,6 +93,8 @@ TEST_F(SdlEventTranslatorTest, LifecycleEventsReachTheEngine) {
   EXPECT_EQ(lowMemory, 1);
   events.Handle(Simple(SDL_APP_WILLENTERBACKGROUND));
   EXPECT_TRUE(lifecycle.IsPaused());
+  events.Handle(Simple(SDL_APP_LOWMEMORY));
+  EXPECT_EQ(lowMemory, 1) << "low memory reaches the game in the foreground only";
   events.Handle(Simple(SDL_APP_DIDENTERFOREGROUND));
   EXPECT_FALSE(lifecycle.IsPaused());
   EXPECT_FALSE(engine.IsQuitRequested());
