@@ -10,7 +10,8 @@ class SequenceNode;
 // A weak handle to a sequence. Its timeline is built before it starts (it starts at the first
 // update after it was made): Append places at the current end, Join at the start of the last thing
 // added, Insert at a given time. A tween that already runs, already sits in a sequence or has been
-// killed cannot be added.
+// killed cannot be added. A tween's duration, loops and delay count as they are when it is added;
+// an endless tween plays one pass. Incremental loops of a sequence restart it like Restart.
 class Sequence : public TweenControls<Sequence> {
  public:
   Sequence() = default;
