@@ -8,6 +8,7 @@
 #include "content/GameSettings.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Engine.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/prefs/PrefsService.h"
 
 // A running engine with an empty in-memory store, the shipped data assets loaded and remote settings
@@ -20,6 +21,8 @@ class ContentFixture : public ::testing::Test {
   void SetUp() override {
     engine.AddService(std::make_unique<engine::PrefsService>(engine, engine::PrefsStore::InMemory()));
     RegisterContentTypes();
+    // the sound set's own type lives with the audio layer; here any asset stands in for it
+    engine::TypeRegistry::RegisterAsset<engine::DataAsset>("SoundData");
     settings.levelRewardVersion = 2;
     settings.levelGenerateType = 2;
     GameSettings::SetSource([this]() -> const TesseraGameConfig& { return settings; });

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PrefsService.h"
+#include "feedback/FeedbackTypes.h"
 #include "gameplay/GameManager.h"
 
 namespace {
@@ -23,6 +24,7 @@ class GameManagerTest : public ::testing::Test {
   void SetUp() override {
     engine.AddService(std::make_unique<engine::PrefsService>(engine, engine::PrefsStore::InMemory()));
     RegisterContentTypes();
+    RegisterFeedbackTypes();
     settings.levelRewardVersion = 2;
     settings.levelGenerateType = 2;
     GameSettings::SetSource([this]() -> const TesseraGameConfig& { return settings; });
