@@ -1,6 +1,7 @@
 #pragma once
 #include <set>
 #include <string>
+#include <string_view>
 
 enum class AdsMode { None, Simulated };
 
@@ -11,4 +12,12 @@ struct AdsSettings {
   double interstitialSeconds = 3;
   std::set<std::string> unavailablePlacements;  // placements that have no ad to show
   bool overlay = true;  // draw the ads on screen (the model runs either way)
+
+  // "none" or "simulated", as the command line gives it; false for anything else.
+  static bool ParseMode(std::string_view text, AdsMode& mode) {
+    if (text == "none") mode = AdsMode::None;
+    else if (text == "simulated") mode = AdsMode::Simulated;
+    else return false;
+    return true;
+  }
 };

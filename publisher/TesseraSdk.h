@@ -14,7 +14,7 @@ class TesseraSdk {
   // Loads the local settings layers; the rest of start-up runs over the next frames.
   static PublisherStart Start(PublisherOptions options);
 
-  // The current settings record (the shipped defaults until Start); read anew at every decision.
+  // The current settings record (all zero until Start); read anew at every decision.
   static const TesseraGameConfig& GetGameSettings();
   static bool IsReady();
   static float ReadyProgress();

@@ -140,3 +140,18 @@ TEST_F(AdsThroughTheSdkTest, AnInterstitialAlreadyShowingLetsTheNextMomentPass) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AdsSettingsTest, ModesAreReadFromTheirNames) {
+  AdsMode mode = AdsMode::Simulated;
+  EXPECT_TRUE(AdsSettings::ParseMode("none", mode));
+  EXPECT_EQ(mode, AdsMode::None);
+  EXPECT_TRUE(AdsSettings::ParseMode("simulated", mode));
+  EXPECT_EQ(mode, AdsMode::Simulated);
+  EXPECT_FALSE(AdsSettings::ParseMode("real", mode));
+  EXPECT_FALSE(AdsSettings::ParseMode("", mode));
+  EXPECT_EQ(mode, AdsMode::Simulated);
+}
+
+}  // namespace
