@@ -19,7 +19,7 @@ class Event {
 
   EventToken Subscribe(Handler handler) {
     EventToken token = ++lastToken_;
-    entries_.push_back({token, std::make_shared<Handler>(std::move(handler))});
+    entries_.push_back({token, std::make_shared<Slot>(Slot{std::move(handler), true})});
     return token;
   }
 
@@ -27,7 +27,9 @@ class Event {
   void Unsubscribe(EventToken token) {
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
       if (it->token == token) {
-        *it->handler = nullptr;  // a raise in progress skips it
+        // a raise in progress skips it; its function lives on until that raise ends, so a handler
+        // that removes itself may go on using what it captured
+        it->slot->alive = false;
         entries_.erase(it);
         return;
       }
@@ -36,16 +38,16 @@ class Event {
 
   void Raise(Args... args) const {
     if (entries_.empty()) return;
-    std::vector<std::shared_ptr<Handler>> snapshot;
+    std::vector<std::shared_ptr<Slot>> snapshot;
     snapshot.reserve(entries_.size());
-    for (const Entry& entry : entries_) snapshot.push_back(entry.handler);
-    for (const auto& handler : snapshot) {
-      if (*handler) (*handler)(args...);
+    for (const Entry& entry : entries_) snapshot.push_back(entry.slot);
+    for (const auto& slot : snapshot) {
+      if (slot->alive && slot->handler) slot->handler(args...);
     }
   }
 
   void Clear() {
-    for (Entry& entry : entries_) *entry.handler = nullptr;
+    for (Entry& entry : entries_) entry.slot->alive = false;
     entries_.clear();
   }
 
@@ -53,9 +55,13 @@ class Event {
   bool Empty() const { return entries_.empty(); }
 
  private:
+  struct Slot {
+    Handler handler;
+    bool alive;
+  };
   struct Entry {
     EventToken token;
-    std::shared_ptr<Handler> handler;
+    std::shared_ptr<Slot> slot;
   };
   std::vector<Entry> entries_;
   EventToken lastToken_ = 0;

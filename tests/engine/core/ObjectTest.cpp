@@ -55,6 +55,21 @@ TEST(EventTest, HandlersAddedOrRemovedDuringARaise) {
   EXPECT_EQ(calls, (std::vector<std::string>{"first 2", "late 2"}));
 }
 
+TEST(EventTest, AHandlerThatRemovesItselfKeepsItsCapturesUntilItReturns) {
+  Event<> event;
+  EventToken token = 0;
+  std::string seen;
+  auto label = std::make_shared<std::string>("still here");
+  token = event.Subscribe([&event, &token, &seen, label] {
+    event.Unsubscribe(token);
+    seen = *label;  // the captured string must outlive the removal
+  });
+  label.reset();
+  event.Raise();
+  EXPECT_EQ(seen, "still here");
+  EXPECT_TRUE(event.Empty());
+}
+
 TEST(EventTest, RaiseWithoutListenersAndUnknownTokenAreHarmless) {
   Event<bool> event;
   event.Raise(true);
