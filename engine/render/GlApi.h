@@ -12,7 +12,7 @@ namespace engine {
   X(GETSTRING, GetString) X(GETERROR, GetError) X(VIEWPORT, Viewport) X(CLEARCOLOR, ClearColor) X(CLEAR, Clear) \
   X(ENABLE, Enable) X(DISABLE, Disable) X(BLENDFUNC, BlendFunc)                      \
   X(DEPTHMASK, DepthMask) X(DEPTHFUNC, DepthFunc) X(SCISSOR, Scissor) X(READPIXELS, ReadPixels)                 \
-  X(READBUFFER, ReadBuffer) X(PIXELSTOREI, PixelStorei)                                       \
+  X(PIXELSTOREI, PixelStorei)                                       \
   X(GENTEXTURES, GenTextures) X(DELETETEXTURES, DeleteTextures) X(BINDTEXTURE, BindTexture)                     \
   X(TEXIMAGE2D, TexImage2D) X(TEXPARAMETERI, TexParameteri) X(ACTIVETEXTURE, ActiveTexture)                    \
   X(GENBUFFERS, GenBuffers) X(DELETEBUFFERS, DeleteBuffers) X(BINDBUFFER, BindBuffer)                           \

@@ -68,6 +68,9 @@ std::string GlRenderer::DriverDescription() const {
 }
 
 void GlRenderer::Render(const RenderFrame& frame) {
+  stats_.Record(frame);
+  // A minimised window has no pixels to draw into.
+  if (frame.width <= 0 || frame.height <= 0) return;
   width_ = frame.width;
   height_ = frame.height;
   gl_.Viewport(0, 0, width_, height_);
@@ -79,7 +82,6 @@ void GlRenderer::Render(const RenderFrame& frame) {
   DrawMeshes(frame);
   DrawBillboards(frame);
   DrawUi(frame);
-  stats_.Record(frame);
   if (stats_.frames % 120 == 0) cache_->Sweep();
 }
 
@@ -217,7 +219,6 @@ bool GlRenderer::ReadPixels(Image& out, std::string& error) {
   }
   std::vector<std::uint8_t> pixels(static_cast<size_t>(width_) * height_ * 4);
   gl_.PixelStorei(GL_PACK_ALIGNMENT, 1);
-  gl_.ReadBuffer(GL_BACK);
   gl_.ReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   if (const GLenum code = gl_.GetError(); code != GL_NO_ERROR) {
     error = "glReadPixels failed with error " + std::to_string(code);

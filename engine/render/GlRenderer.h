@@ -23,7 +23,8 @@ class GlRenderer final : public IRenderer {
 
   std::string_view Name() const override { return "opengl"; }
   void Render(const RenderFrame& frame) override;
-  // Reads the frame still in the back buffer: call after Render and before the swap.
+  // Reads the frame from the framebuffer it was drawn into (the back buffer of a window: call after
+  // Render and before the swap).
   bool ReadPixels(Image& out, std::string& error) override;
   const RenderStats& Stats() const override { return stats_; }
   // The driver's own description, e.g. "4.5 (Core Profile) Mesa 22.3.6, llvmpipe".

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
 
@@ -76,6 +78,7 @@ void GlResourceCache::Upload(const Mesh& mesh, MeshEntry& entry) {
   // Indices past the vertices would read out of bounds on the GPU: such a mesh draws nothing.
   std::string error;
   const bool valid = mesh.Validate(error);
+  if (!valid) Log::Warning("Mesh not drawn: " + error);
   const std::vector<MeshVertex> vertices = Interleave(mesh);
   gl_.BindVertexArray(gpu.vao);
   gl_.BindBuffer(GL_ARRAY_BUFFER, gpu.vbo);

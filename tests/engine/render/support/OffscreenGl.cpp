@@ -1,0 +1,80 @@
+#include "OffscreenGl.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+
+namespace engine::test {
+namespace {
+
+template <class F>
+F Proc(const char* name) {
+  return reinterpret_cast<F>(eglGetProcAddress(name));
+}
+
+}  // namespace
+
+void* OffscreenGl::ProcAddress(const char* name) { return reinterpret_cast<void*>(eglGetProcAddress(name)); }
+
+std::unique_ptr<OffscreenGl> OffscreenGl::Create(int width, int height, std::string& error) {
+  std::unique_ptr<OffscreenGl> gl(new OffscreenGl());
+  if (!gl->Init(width, height, error)) return nullptr;
+  return gl;
+}
+
+OffscreenGl* OffscreenGl::Shared(int width, int height, std::string& error) {
+  static std::string failure;
+  static OffscreenGl* const shared = Create(width, height, failure).release();
+  error = failure;
+  return shared;
+}
+
+bool OffscreenGl::Init(int width, int height, std::string& error) {
+  auto getDisplay = Proc<PFNEGLGETPLATFORMDISPLAYEXTPROC>("eglGetPlatformDisplayEXT");
+  EGLDisplay display = getDisplay ? getDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr) : nullptr;
+  if (!display || !eglInitialize(display, nullptr, nullptr)) {
+    error = "no surfaceless EGL display";
+    return false;
+  }
+  display_ = display;
+  eglBindAPI(EGL_OPENGL_API);
+  const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
+                               EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+  EGLContext context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
+  if (!context || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
+    error = "no GL 3.3 core context";
+    return false;
+  }
+  context_ = context;
+  Proc<PFNGLGENFRAMEBUFFERSPROC>("glGenFramebuffers")(1, &framebuffer_);
+  Proc<PFNGLBINDFRAMEBUFFERPROC>("glBindFramebuffer")(GL_FRAMEBUFFER, framebuffer_);
+  Proc<PFNGLGENRENDERBUFFERSPROC>("glGenRenderbuffers")(2, renderbuffers_);
+  auto bind = Proc<PFNGLBINDRENDERBUFFERPROC>("glBindRenderbuffer");
+  auto storage = Proc<PFNGLRENDERBUFFERSTORAGEPROC>("glRenderbufferStorage");
+  auto attach = Proc<PFNGLFRAMEBUFFERRENDERBUFFERPROC>("glFramebufferRenderbuffer");
+  const GLenum formats[] = {GL_RGBA8, GL_DEPTH_COMPONENT24};
+  const GLenum points[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+  for (int i = 0; i < 2; ++i) {
+    bind(GL_RENDERBUFFER, renderbuffers_[i]);
+    storage(GL_RENDERBUFFER, formats[i], width, height);
+    attach(GL_FRAMEBUFFER, points[i], GL_RENDERBUFFER, renderbuffers_[i]);
+  }
+  if (Proc<PFNGLCHECKFRAMEBUFFERSTATUSPROC>("glCheckFramebufferStatus")(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    error = "framebuffer incomplete";
+    return false;
+  }
+  return true;
+}
+
+OffscreenGl::~OffscreenGl() {
+  if (framebuffer_) {
+    Proc<PFNGLDELETEFRAMEBUFFERSPROC>("glDeleteFramebuffers")(1, &framebuffer_);
+    Proc<PFNGLDELETERENDERBUFFERSPROC>("glDeleteRenderbuffers")(2, renderbuffers_);
+  }
+  if (context_) {
+    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroyContext(display_, context_);
+  }
+  if (display_) eglTerminate(display_);
+}
+
+}  // namespace engine::test
