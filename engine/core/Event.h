@@ -17,42 +17,50 @@ class Event {
  public:
   using Handler = std::function<void(Args...)>;
 
+  Event() = default;
+  Event(Event&&) noexcept = default;
+  Event& operator=(Event&&) noexcept = default;
+  Event(const Event&) = delete;
+  Event& operator=(const Event&) = delete;
+
   EventToken Subscribe(Handler handler) {
     EventToken token = ++lastToken_;
-    entries_.push_back({token, std::make_shared<Slot>(Slot{std::move(handler), true})});
+    Own().push_back({token, std::make_shared<Slot>(Slot{std::move(handler), true})});
     return token;
   }
 
   // Removing an unknown or already removed token does nothing.
   void Unsubscribe(EventToken token) {
-    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-      if (it->token == token) {
-        // a raise in progress skips it; its function lives on until that raise ends, so a handler
-        // that removes itself may go on using what it captured
-        it->slot->alive = false;
-        entries_.erase(it);
-        return;
-      }
+    if (!entries_) return;
+    for (size_t i = 0; i < entries_->size(); ++i) {
+      if ((*entries_)[i].token != token) continue;
+      // a raise in progress skips it; its function lives on until that raise ends, so a handler
+      // that removes itself may go on using what it captured
+      (*entries_)[i].slot->alive = false;
+      std::vector<Entry>& entries = Own();
+      entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
     }
   }
 
+  // The snapshot is the subscriber list itself, shared: a change during the raise copies the list
+  // first, so raising allocates nothing.
   void Raise(Args... args) const {
-    if (entries_.empty()) return;
-    std::vector<std::shared_ptr<Slot>> snapshot;
-    snapshot.reserve(entries_.size());
-    for (const Entry& entry : entries_) snapshot.push_back(entry.slot);
-    for (const auto& slot : snapshot) {
-      if (slot->alive && slot->handler) slot->handler(args...);
+    if (!entries_ || entries_->empty()) return;
+    const std::shared_ptr<const std::vector<Entry>> snapshot = entries_;
+    for (const Entry& entry : *snapshot) {
+      if (entry.slot->alive && entry.slot->handler) entry.slot->handler(args...);
     }
   }
 
   void Clear() {
-    for (Entry& entry : entries_) entry.slot->alive = false;
-    entries_.clear();
+    if (!entries_) return;
+    for (const Entry& entry : *entries_) entry.slot->alive = false;
+    entries_.reset();
   }
 
-  size_t Count() const { return entries_.size(); }
-  bool Empty() const { return entries_.empty(); }
+  size_t Count() const { return entries_ ? entries_->size() : 0; }
+  bool Empty() const { return Count() == 0; }
 
  private:
   struct Slot {
@@ -63,7 +71,16 @@ class Event {
     EventToken token;
     std::shared_ptr<Slot> slot;
   };
-  std::vector<Entry> entries_;
+
+  std::vector<Entry>& Own() {
+    if (!entries_)
+      entries_ = std::make_shared<std::vector<Entry>>();
+    else if (entries_.use_count() > 1)
+      entries_ = std::make_shared<std::vector<Entry>>(*entries_);
+    return *entries_;
+  }
+
+  std::shared_ptr<std::vector<Entry>> entries_;
   EventToken lastToken_ = 0;
 };
 
