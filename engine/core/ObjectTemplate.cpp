@@ -12,6 +12,11 @@ ObjectTemplate::ObjectTemplate(std::string rootName, Builder builder)
   SetName(rootName_);
 }
 
+void ObjectTemplate::SetBuilder(std::string rootName, Builder builder) {
+  rootName_ = std::move(rootName);
+  builder_ = std::move(builder);
+}
+
 void ObjectTemplate::Load(const FieldReader& fields, ObjectReadContext&) {
   const nlohmann::json* root = fields.Find("root");
   if (!root || !root->is_object()) fields.Fail("root", "must be an object node");

@@ -25,6 +25,10 @@ class ObjectTemplate : public DataAsset {
   // The new root goes under the parent (local values as authored) or into the active scene.
   GameObject* Instantiate(Transform* parent = nullptr) const;
 
+ protected:
+  // For asset types that build their hierarchy in code from authored data of their own.
+  void SetBuilder(std::string rootName, Builder builder);
+
  private:
   nlohmann::json root_;
   std::string rootName_;
