@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Slider.h"
 
 namespace engine::ui {
 
@@ -26,6 +27,7 @@ void RegisterUiTypes() {
   TypeRegistry::RegisterComponent<Image>("Image");
   TypeRegistry::RegisterComponent<Text>("Text");
   TypeRegistry::RegisterComponent<Selectable>("Selectable");
+  TypeRegistry::RegisterComponent<Slider>("Slider");
   TypeRegistry::RegisterComponent<Button>("Button");
   TypeRegistry::RegisterComponent<ScrollRect>("ScrollRect");
   TypeRegistry::RegisterComponent<HorizontalScrollSnap>("HorizontalScrollSnap");
