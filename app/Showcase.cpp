@@ -5,6 +5,9 @@
 
 #include "app/ShowcaseArt.h"
 #include "app/Spinner.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -43,6 +46,17 @@ engine::ui::Text* AddText(GameObject& parent, const std::string& text, int size,
   label->SetColor(color);
   label->SetRaycastTarget(false);
   return label;
+}
+
+// The button breathes: a gentle looping swell that says "press me".
+const engine::AnimationClip* PulseClip(engine::Engine& engine) {
+  auto clip = std::make_unique<engine::AnimationClip>("Pulse", 1.2f, engine::WrapMode::Loop);
+  engine::KeyframeTrack scale("", engine::AnimatedProperty::Scale, engine::KeyframeTrack::Interpolation::Smooth);
+  scale.AddKey(0, {1, 1, 1, 0});
+  scale.AddKey(0.6f, {1.08f, 1.08f, 1, 0});
+  scale.AddKey(1.2f, {1, 1, 1, 0});
+  clip->AddTrack(std::move(scale));
+  return engine.Assets().Add("Showcase/Pulse", std::move(clip));
 }
 
 }  // namespace
@@ -107,13 +121,18 @@ void Showcase::AddPanel(engine::Engine& engine, GameObject& canvas) {
   face->SetColor({0.98f, 0.45f, 0.62f, 1});
   AddText(*buttonObject, "Pop!", 72, engine::Color::White());
   auto* button = buttonObject->AddComponent<engine::ui::Button>();
+  auto* animation = buttonObject->AddComponent<engine::Animation>();
+  const engine::AnimationClip* pulse = PulseClip(engine);
+  animation->AddClip(pulse);
+  animation->SetClip(pulse);
 
   auto* sound = buttonObject->AddComponent<engine::AudioSource>();
   auto clip = engine::AudioService::Of(engine).Clip("sounds/pop_1.wav");
   auto pops = std::make_shared<int>(0);
   button->OnClick().Subscribe([sound, clip, status, pops] {
     sound->PlayOneShot(clip);
-    status->SetText("Popped " + std::to_string(++*pops) + (*pops == 1 ? " time" : " times"));
+    const int count = ++*pops;
+    status->SetText("Popped " + std::to_string(count) + (count == 1 ? " time" : " times"));
   });
 }
 
