@@ -5,7 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <ostream>
 
-#include "OffscreenGl.h"
+#include "engine/render/OffscreenGlContext.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/MeshBuilder.h"
@@ -36,8 +36,8 @@ class GlRendererTest : public ::testing::Test {
 
   void SetUp() override {
     std::string error;
-    if (!OffscreenGl::Shared(kSize, kSize, error)) GTEST_SKIP() << "no offscreen OpenGL here: " << error;
-    renderer = GlRenderer::Create(&OffscreenGl::ProcAddress, error);
+    if (!OffscreenGlContext::Shared(kSize, kSize, error)) GTEST_SKIP() << "no offscreen OpenGL here: " << error;
+    renderer = GlRenderer::Create(&OffscreenGlContext::ProcAddress, error);
     ASSERT_NE(renderer, nullptr) << error;
     frame.width = frame.height = kSize;
     frame.camera.background = Color(0, 0, 0.2f);

@@ -1,9 +1,9 @@
-#include "OffscreenGl.h"
+#include "engine/render/OffscreenGlContext.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
-namespace engine::test {
+namespace engine {
 namespace {
 
 template <class F>
@@ -13,22 +13,22 @@ F Proc(const char* name) {
 
 }  // namespace
 
-void* OffscreenGl::ProcAddress(const char* name) { return reinterpret_cast<void*>(eglGetProcAddress(name)); }
+void* OffscreenGlContext::ProcAddress(const char* name) { return reinterpret_cast<void*>(eglGetProcAddress(name)); }
 
-std::unique_ptr<OffscreenGl> OffscreenGl::Create(int width, int height, std::string& error) {
-  std::unique_ptr<OffscreenGl> gl(new OffscreenGl());
+std::unique_ptr<OffscreenGlContext> OffscreenGlContext::Create(int width, int height, std::string& error) {
+  std::unique_ptr<OffscreenGlContext> gl(new OffscreenGlContext());
   if (!gl->Init(width, height, error)) return nullptr;
   return gl;
 }
 
-OffscreenGl* OffscreenGl::Shared(int width, int height, std::string& error) {
+OffscreenGlContext* OffscreenGlContext::Shared(int width, int height, std::string& error) {
   static std::string failure;
-  static OffscreenGl* const shared = Create(width, height, failure).release();
+  static OffscreenGlContext* const shared = Create(width, height, failure).release();
   error = failure;
   return shared;
 }
 
-bool OffscreenGl::Init(int width, int height, std::string& error) {
+bool OffscreenGlContext::Init(int width, int height, std::string& error) {
   auto getDisplay = Proc<PFNEGLGETPLATFORMDISPLAYEXTPROC>("eglGetPlatformDisplayEXT");
   EGLDisplay display = getDisplay ? getDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr) : nullptr;
   if (!display || !eglInitialize(display, nullptr, nullptr)) {
@@ -65,7 +65,7 @@ bool OffscreenGl::Init(int width, int height, std::string& error) {
   return true;
 }
 
-OffscreenGl::~OffscreenGl() {
+OffscreenGlContext::~OffscreenGlContext() {
   if (framebuffer_) {
     Proc<PFNGLDELETEFRAMEBUFFERSPROC>("glDeleteFramebuffers")(1, &framebuffer_);
     Proc<PFNGLDELETERENDERBUFFERSPROC>("glDeleteRenderbuffers")(2, renderbuffers_);
@@ -77,4 +77,4 @@ OffscreenGl::~OffscreenGl() {
   if (display_) eglTerminate(display_);
 }
 
-}  // namespace engine::test
+}  // namespace engine
