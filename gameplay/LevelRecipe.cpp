@@ -1,0 +1,83 @@
+#include "gameplay/LevelRecipe.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FieldReader.h"
+
+namespace {
+std::vector<glm::vec2> ReadPoints(const engine::FieldReader& fields, std::string_view name) {
+  std::vector<glm::vec2> points;
+  const nlohmann::json* list = fields.Find(name);
+  if (!list) return points;
+  if (!list->is_array()) fields.Fail(name, "must be a list of [x, y] points");
+  for (const nlohmann::json& p : *list) {
+    if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
+      fields.Fail(name, "must be a list of [x, y] points");
+    points.emplace_back(p[0].get<float>(), p[1].get<float>());
+  }
+  return points;
+}
+
+std::vector<LevelRecipe::ZoneCollider> ReadZone(const nlohmann::json& zone, const engine::FieldReader& fields,
+                                                const std::string& entry) {
+  if (!zone.is_object()) fields.Fail(entry, "must be an object");
+  engine::FieldReader reader(zone, fields.Path(), fields.FieldName(entry) + ".");
+  std::vector<LevelRecipe::ZoneCollider> colliders;
+  const nlohmann::json* list = reader.Find("colliders");
+  if (!list || !list->is_array()) reader.Fail("colliders", "must be a list of boxes");
+  for (size_t i = 0; i < list->size(); ++i) {
+    const std::string box = "colliders[" + std::to_string(i) + "]";
+    if (!(*list)[i].is_object()) reader.Fail(box, "must be an object");
+    engine::FieldReader boxReader((*list)[i], fields.Path(), reader.FieldName(box) + ".");
+    LevelRecipe::ZoneCollider collider;
+    boxReader.Required("center", collider.center);
+    boxReader.Required("size", collider.size);
+    colliders.push_back(collider);
+  }
+  return colliders;
+}
+}  // namespace
+
+LevelRecipe LevelRecipe::Read(const engine::FieldReader& fields) {
+  LevelRecipe recipe;
+  fields.Required("name", recipe.name);
+  if (const nlohmann::json* outline = fields.Find("outline"); outline && outline->is_array())
+    recipe.outlinePoints = ReadPoints(fields, "outline");
+  else
+    fields.Required("outline", recipe.outlineShape);
+  fields.Read("size", recipe.size);
+  if (fields.Has("cut")) {
+    const engine::FieldReader cut = fields.Child("cut");
+    cut.Read("kind", recipe.cutKind);
+    cut.Read("at", recipe.cutAt);
+    cut.Read("atY", recipe.cutAtY);
+  }
+  if (fields.Has("lattice")) {
+    const engine::FieldReader lattice = fields.Child("lattice");
+    lattice.Read("spacing", recipe.spacing);
+    lattice.Read("radius", recipe.bubbleRadius);
+    lattice.Read("height", recipe.bubbleHeight);
+    lattice.Read("layout", recipe.layout);
+  }
+  fields.Read("depth", recipe.depth);
+  fields.Read("toyCenter", recipe.toyCenter);
+  fields.Read("trayScale", recipe.trayScale);
+  recipe.tray = ReadPoints(fields, "tray");
+  if (const nlohmann::json* zones = fields.Find("zones")) {
+    if (!zones->is_array()) fields.Fail("zones", "must be a list of zones");
+    recipe.zonesAuthored = true;
+    for (size_t i = 0; i < zones->size(); ++i)
+      recipe.zones.push_back(ReadZone((*zones)[i], fields, "zones[" + std::to_string(i) + "]"));
+  }
+  if (const nlohmann::json* colors = fields.Find("colors")) {
+    if (!colors->is_array()) fields.Fail("colors", "must be a list of colours");
+    for (const nlohmann::json& c : *colors) {
+      if (!c.is_array() || c.size() < 3) fields.Fail("colors", "must be a list of [r, g, b] colours");
+      recipe.colors.emplace_back(c[0].get<float>(), c[1].get<float>(), c[2].get<float>());
+    }
+  }
+  fields.Read("crystals", recipe.crystals);
+  fields.Read("sounds", recipe.sounds);
+  fields.Read("bonus", recipe.bonus);
+  return recipe;
+}

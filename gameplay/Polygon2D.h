@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+// Plane geometry of toy outlines: simple polygons as counter-clockwise point lists.
+class Polygon2D {
+ public:
+  using Points = std::vector<glm::vec2>;
+
+  static float SignedArea(const Points& polygon);
+  static glm::vec2 Centroid(const Points& polygon);
+  static bool Contains(const Points& polygon, glm::vec2 point);
+  static float DistanceToEdges(const Points& polygon, glm::vec2 point);
+  static void Bounds(const Points& polygon, glm::vec2& min, glm::vec2& max);
+  // Counter-clockwise, without repeated or collinear points.
+  static Points Clean(Points polygon);
+  // The part on the side where dot(normal, p) <= offset.
+  static Points ClipHalfPlane(const Points& polygon, glm::vec2 normal, float offset);
+  // Every vertex moved inward by distance along its corner's bisector (mitre, capped).
+  static Points Inset(const Points& polygon, float distance);
+  static Points Translated(Points polygon, glm::vec2 by);
+  // Total length of the edge stretches the two outlines share.
+  static float SharedEdgeLength(const Points& a, const Points& b, float tolerance = 1e-3f);
+  // Ear clipping: three indices per triangle.
+  static std::vector<std::uint32_t> Triangulate(const Points& polygon);
+};

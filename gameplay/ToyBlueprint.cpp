@@ -1,0 +1,54 @@
+#include "gameplay/ToyBlueprint.h"
+
+#include "engine/render/MeshBuilder.h"
+#include "gameplay/ToyMeshes.h"
+
+namespace {
+constexpr float kBoardMargin = 0.35f;
+constexpr float kBoardDepth = 0.12f;
+
+const std::vector<engine::Color>& Palette() {
+  static const std::vector<engine::Color> colors = {
+      {1.0f, 0.45f, 0.6f}, {0.45f, 0.75f, 1.0f}, {1.0f, 0.85f, 0.35f}, {0.55f, 0.9f, 0.5f},
+      {0.75f, 0.55f, 1.0f}, {1.0f, 0.6f, 0.3f}, {0.4f, 0.9f, 0.85f}, {1.0f, 0.5f, 0.45f}};
+  return colors;
+}
+
+void MakeMaterials(ToyBlueprint& blueprint) {
+  const std::vector<engine::Color>& colors = blueprint.recipe.colors.empty() ? Palette() : blueprint.recipe.colors;
+  for (size_t i = 0; i < blueprint.layout.parts.size(); ++i) {
+    auto material = engine::Material::Create("toy part " + std::to_string(i), nullptr, colors[i % colors.size()]);
+    material->SetFloat(engine::Material::kSmoothness, 0.6f);
+    blueprint.partMaterials.push_back(material);
+  }
+  blueprint.boardMaterial = engine::Material::Create("toy frame", nullptr, {0.93f, 0.9f, 0.97f});
+  blueprint.zoneOff = engine::Material::Create("zone", nullptr, {0.78f, 0.74f, 0.84f});
+  blueprint.zoneOn = engine::Material::Create("zone selected", nullptr, {0.55f, 0.95f, 0.6f});
+}
+}  // namespace
+
+std::shared_ptr<const ToyBlueprint> ToyBlueprint::Make(LevelRecipe recipe, engine::DataAsset* sounds,
+                                                      std::string& error) {
+  auto blueprint = std::make_shared<ToyBlueprint>();
+  blueprint->layout = ToyLayout::Build(recipe);
+  if (!blueprint->layout.IsValid()) {
+    error = blueprint->layout.ErrorText(recipe.name);
+    return nullptr;
+  }
+  blueprint->recipe = std::move(recipe);
+  blueprint->sounds = sounds;
+  const LevelRecipe& r = blueprint->recipe;
+  const float bevel = std::min(r.depth * 0.4f, 0.09f);
+  for (const ToyLayout::Part& part : blueprint->layout.parts) {
+    auto slab = ToyMeshes::Slab(part.outline, r.depth, bevel);
+    blueprint->partColliders.push_back(ToyMeshes::ColliderData(*slab));
+    blueprint->partMeshes.push_back(std::move(slab));
+    blueprint->zoneSheets.push_back(ToyMeshes::Sheet(part.outline));
+  }
+  blueprint->bubble = engine::MeshBuilder::Dome(r.bubbleRadius, r.bubbleHeight, 20, 6);
+  glm::vec2 min, max;
+  Polygon2D::Bounds(blueprint->layout.outline, min, max);
+  blueprint->board = engine::MeshBuilder::RoundedSlab(max - min + glm::vec2(2 * kBoardMargin), kBoardDepth, 0.4f);
+  MakeMaterials(*blueprint);
+  return blueprint;
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/DataAsset.h"
+#include "engine/core/MeshData.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "gameplay/LevelRecipe.h"
+#include "gameplay/ToyLayout.h"
+
+// Everything a level template is built from, made once when the recipe is loaded and shared by
+// every instance: the worked-out layout, the meshes and the materials.
+struct ToyBlueprint {
+  LevelRecipe recipe;
+  ToyLayout layout;
+  std::vector<std::shared_ptr<engine::Mesh>> partMeshes;
+  std::vector<std::shared_ptr<const engine::MeshData>> partColliders;
+  std::vector<std::shared_ptr<engine::Mesh>> zoneSheets;
+  std::vector<std::shared_ptr<engine::Material>> partMaterials;
+  std::shared_ptr<engine::Mesh> bubble;
+  std::shared_ptr<engine::Mesh> board;
+  std::shared_ptr<engine::Material> boardMaterial;
+  std::shared_ptr<engine::Material> zoneOn;
+  std::shared_ptr<engine::Material> zoneOff;
+  engine::DataAsset* sounds = nullptr;
+
+  // Null, with the reasons in error, when the recipe cannot make a level.
+  static std::shared_ptr<const ToyBlueprint> Make(LevelRecipe recipe, engine::DataAsset* sounds, std::string& error);
+};

@@ -1,0 +1,280 @@
+#include "gameplay/ToyLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <queue>
+
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
+
+#include "gameplay/ToyOutlines.h"
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+constexpr float kBubbleMargin = 0.05f;
+constexpr float kSharedEdge = 0.05f;
+constexpr float kSampleStep = 0.04f;
+
+struct HalfPlane {
+  glm::vec2 normal;
+  float offset;
+};
+using Region = std::vector<HalfPlane>;
+
+std::vector<Region> Strips(std::vector<float> at, glm::vec2 axis) {
+  std::sort(at.begin(), at.end());
+  std::vector<Region> regions(at.size() + 1);
+  for (size_t i = 0; i < at.size(); ++i) {
+    regions[i].push_back({axis, at[i]});
+    regions[i + 1].push_back({-axis, -at[i]});
+  }
+  return regions;
+}
+
+std::vector<Region> Wedges(std::vector<float> degrees, std::vector<std::string>& errors) {
+  std::sort(degrees.begin(), degrees.end());
+  std::vector<Region> regions;
+  for (size_t i = 0; i < degrees.size(); ++i) {
+    const float a = degrees[i], b = i + 1 < degrees.size() ? degrees[i + 1] : degrees[0] + 360;
+    if (b - a >= 180 || b - a <= 0) {
+      errors.push_back(fmt::format("cut: the wedge from {}° to {}° must be narrower than 180°", a, b));
+      continue;
+    }
+    const glm::vec2 da(std::cos(a * kPi / 180), std::sin(a * kPi / 180));
+    const glm::vec2 db(std::cos(b * kPi / 180), std::sin(b * kPi / 180));
+    regions.push_back({{{da.y, -da.x}, 0}, {{-db.y, db.x}, 0}});
+  }
+  return regions;
+}
+
+std::vector<Region> Regions(const LevelRecipe& recipe, std::vector<std::string>& errors) {
+  if (recipe.cutKind == "none") return {Region{}};
+  if (recipe.cutKind == "vertical") return Strips(recipe.cutAt, {1, 0});
+  if (recipe.cutKind == "horizontal") return Strips(recipe.cutAt, {0, 1});
+  if (recipe.cutKind == "radial") {
+    if (recipe.cutAt.size() < 2) {
+      errors.push_back("cut: a radial cut needs at least two angles");
+      return {};
+    }
+    return Wedges(recipe.cutAt, errors);
+  }
+  if (recipe.cutKind == "grid") {
+    std::vector<Region> grid;
+    for (const Region& column : Strips(recipe.cutAt, {1, 0}))
+      for (const Region& row : Strips(recipe.cutAtY, {0, 1})) {
+        Region cell = column;
+        cell.insert(cell.end(), row.begin(), row.end());
+        grid.push_back(cell);
+      }
+    return grid;
+  }
+  errors.push_back("cut: unknown kind '" + recipe.cutKind + "'");
+  return {};
+}
+
+bool InRegion(const Region& region, glm::vec2 p) {
+  return std::all_of(region.begin(), region.end(), [p](const HalfPlane& h) { return glm::dot(h.normal, p) <= h.offset; });
+}
+
+// Samples the part on a fine grid and counts the islands the samples form.
+int Islands(const Polygon2D::Points& outline, const Region& region, const Polygon2D::Points& part) {
+  glm::vec2 min, max;
+  Polygon2D::Bounds(part, min, max);
+  const int w = static_cast<int>((max.x - min.x) / kSampleStep) + 1, h = static_cast<int>((max.y - min.y) / kSampleStep) + 1;
+  std::vector<char> inside(static_cast<size_t>(w * h), 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const glm::vec2 p = min + glm::vec2(x + 0.5f, y + 0.5f) * kSampleStep;
+      inside[static_cast<size_t>(y * w + x)] = Polygon2D::Contains(outline, p) && InRegion(region, p);
+    }
+  int islands = 0;
+  for (int start = 0; start < w * h; ++start) {
+    if (inside[static_cast<size_t>(start)] != 1) continue;
+    int cells = 0;
+    std::queue<int> open;
+    open.push(start);
+    inside[static_cast<size_t>(start)] = 2;
+    while (!open.empty()) {
+      const int c = open.front();
+      open.pop();
+      ++cells;
+      const int cx = c % w, cy = c / w;
+      for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const int nx = cx + dx, ny = cy + dy;
+        if (nx < 0 || ny < 0 || nx >= w || ny >= h || inside[static_cast<size_t>(ny * w + nx)] != 1) continue;
+        inside[static_cast<size_t>(ny * w + nx)] = 2;
+        open.push(ny * w + nx);
+      }
+    }
+    if (cells > 4) ++islands;  // slivers of a sample or two are rounding, not islands
+  }
+  return islands;
+}
+
+std::vector<glm::vec2> Lattice(const LevelRecipe& recipe, const Polygon2D::Points& outline) {
+  std::vector<glm::vec2> points;
+  glm::vec2 min, max;
+  Polygon2D::Bounds(outline, min, max);
+  const bool hex = recipe.layout != "square";
+  const float rowStep = hex ? recipe.spacing * 0.8660254f : recipe.spacing;
+  const int rows = static_cast<int>(std::ceil(std::max(-min.y, max.y) / rowStep));
+  const int columns = static_cast<int>(std::ceil(std::max(-min.x, max.x) / recipe.spacing)) + 1;
+  for (int j = -rows; j <= rows; ++j)
+    for (int i = -columns; i <= columns; ++i) {
+      const float shift = hex && (j & 1) ? recipe.spacing * 0.5f : 0.0f;
+      points.emplace_back(i * recipe.spacing + shift, j * rowStep);
+    }
+  return points;
+}
+
+void PlaceBubbles(const LevelRecipe& recipe, ToyLayout& layout) {
+  if (recipe.spacing <= 0 || recipe.bubbleRadius <= 0) {
+    layout.errors.push_back("lattice: spacing and radius must be positive");
+    return;
+  }
+  for (const glm::vec2& p : Lattice(recipe, layout.outline))
+    for (ToyLayout::Part& part : layout.parts) {
+      const glm::vec2 local = p - part.center;
+      if (Polygon2D::Contains(part.outline, local) &&
+          Polygon2D::DistanceToEdges(part.outline, local) >= recipe.bubbleRadius + kBubbleMargin)
+        part.bubbles.push_back(local);
+    }
+}
+
+void FindNeighbours(ToyLayout& layout) {
+  for (size_t i = 0; i < layout.parts.size(); ++i)
+    for (size_t j = i + 1; j < layout.parts.size(); ++j) {
+      const auto a = Polygon2D::Translated(layout.parts[i].outline, layout.parts[i].center);
+      const auto b = Polygon2D::Translated(layout.parts[j].outline, layout.parts[j].center);
+      if (Polygon2D::SharedEdgeLength(a, b) < kSharedEdge) continue;
+      layout.parts[i].neighbours.push_back(static_cast<int>(j));
+      layout.parts[j].neighbours.push_back(static_cast<int>(i));
+    }
+}
+
+void CutParts(const LevelRecipe& recipe, ToyLayout& layout) {
+  for (const Region& region : Regions(recipe, layout.errors)) {
+    Polygon2D::Points piece = layout.outline;
+    for (const HalfPlane& h : region) piece = Polygon2D::ClipHalfPlane(piece, h.normal, h.offset);
+    piece = Polygon2D::Clean(piece);
+    const size_t index = layout.parts.size();
+    if (piece.empty() || std::abs(Polygon2D::SignedArea(piece)) < 1e-3f) {
+      layout.errors.push_back(fmt::format("part {} is empty: the cut misses the outline", index));
+      continue;
+    }
+    if (Islands(layout.outline, region, piece) > 1)
+      layout.errors.push_back(fmt::format("part {} falls apart into separate islands", index));
+    ToyLayout::Part part;
+    part.center = Polygon2D::Centroid(piece);
+    part.outline = Polygon2D::Translated(piece, -part.center);
+    layout.parts.push_back(std::move(part));
+  }
+}
+
+struct Box {
+  glm::vec2 min, max;
+  bool Overlaps(const Box& o) const { return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y; }
+  bool Contains(glm::vec2 p) const { return p.x > min.x && p.x < max.x && p.y > min.y && p.y < max.y; }
+};
+
+Box TrayBox(const ToyLayout::Part& part, float scale) {
+  glm::vec2 min, max;
+  Polygon2D::Bounds(part.outline, min, max);
+  return {part.tray + min * scale, part.tray + max * scale};
+}
+
+void AssignTray(const LevelRecipe& recipe, ToyLayout& layout) {
+  if (recipe.tray.size() != layout.parts.size()) {
+    layout.errors.push_back(fmt::format("tray: {} places for {} parts", recipe.tray.size(), layout.parts.size()));
+    return;
+  }
+  for (size_t i = 0; i < layout.parts.size(); ++i) layout.parts[i].tray = recipe.tray[i];
+  glm::vec2 min, max;
+  Polygon2D::Bounds(layout.outline, min, max);
+  const Box frame{recipe.toyCenter + min, recipe.toyCenter + max};
+  for (size_t i = 0; i < layout.parts.size(); ++i) {
+    const Box a = TrayBox(layout.parts[i], recipe.trayScale);
+    if (a.Overlaps(frame)) layout.errors.push_back(fmt::format("part {} overlaps the frame in the tray", i));
+    for (size_t j = i + 1; j < layout.parts.size(); ++j)
+      if (a.Overlaps(TrayBox(layout.parts[j], recipe.trayScale)))
+        layout.errors.push_back(fmt::format("parts {} and {} overlap in the tray", i, j));
+  }
+}
+
+void DefaultZones(ToyLayout& layout) {
+  for (ToyLayout::Part& part : layout.parts) {
+    glm::vec2 min, max;
+    Polygon2D::Bounds(part.outline, min, max);
+    part.zoneColliders = {{glm::vec2(0), (max - min) * 0.6f}};
+  }
+}
+
+void AssignZones(const LevelRecipe& recipe, ToyLayout& layout) {
+  if (!recipe.zonesAuthored) return DefaultZones(layout);
+  for (size_t i = recipe.zones.size(); i < layout.parts.size(); ++i)
+    layout.errors.push_back(fmt::format("part {} has no zone", i));
+  for (size_t i = layout.parts.size(); i < recipe.zones.size(); ++i)
+    layout.errors.push_back(fmt::format("zone {} has no part", i));
+  for (size_t i = 0; i < std::min(recipe.zones.size(), layout.parts.size()); ++i) {
+    ToyLayout::Part& part = layout.parts[i];
+    part.zoneColliders = recipe.zones[i];
+    if (part.zoneColliders.empty()) layout.errors.push_back(fmt::format("part {} has no zone: zone {} has no collider", i, i));
+    for (size_t c = 0; c < part.zoneColliders.size(); ++c) {
+      const LevelRecipe::ZoneCollider& box = part.zoneColliders[c];
+      const std::string which = fmt::format("zone {} collider {} cannot be reached", i, c);
+      if (box.size.x <= 0 || box.size.y <= 0) {
+        layout.errors.push_back(which + ": it has no size");
+        continue;
+      }
+      if (!Polygon2D::Contains(part.outline, box.center)) {
+        layout.errors.push_back(which + ": its centre lies outside its part");
+        continue;
+      }
+      const glm::vec2 world = recipe.toyCenter + part.center + box.center;
+      for (size_t k = 0; k < layout.parts.size() && k < recipe.tray.size(); ++k)
+        if (k != i && TrayBox(layout.parts[k], recipe.trayScale).Contains(world))
+          layout.errors.push_back(which + fmt::format(": part {} lies over it in the tray", k));
+    }
+  }
+}
+}  // namespace
+
+ToyLayout ToyLayout::Build(const LevelRecipe& recipe) {
+  ToyLayout layout;
+  if (recipe.size <= 0) layout.errors.push_back("size must be positive");
+  if (!recipe.outlineShape.empty()) {
+    if (auto outline = ToyOutlines::Make(recipe.outlineShape, std::max(recipe.size, 0.1f)))
+      layout.outline = *outline;
+    else
+      layout.errors.push_back("outline: unknown shape '" + recipe.outlineShape + "'");
+  } else {
+    layout.outline = Polygon2D::Clean(recipe.outlinePoints);
+    if (layout.outline.empty()) layout.errors.push_back("outline: needs at least three points around an area");
+  }
+  if (layout.outline.empty()) return layout;
+  CutParts(recipe, layout);
+  if (layout.parts.empty()) {
+    layout.errors.push_back("the toy has no parts");
+    return layout;
+  }
+  PlaceBubbles(recipe, layout);
+  FindNeighbours(layout);
+  AssignTray(recipe, layout);
+  AssignZones(recipe, layout);
+  if (recipe.crystals < 0) layout.errors.push_back("crystals must not be negative");
+  if (layout.BubbleCount() < recipe.crystals)
+    layout.errors.push_back(fmt::format("{} bubbles cannot carry {} crystals", layout.BubbleCount(), recipe.crystals));
+  return layout;
+}
+
+int ToyLayout::BubbleCount() const {
+  int count = 0;
+  for (const Part& part : parts) count += static_cast<int>(part.bubbles.size());
+  return count;
+}
+
+std::string ToyLayout::ErrorText(const std::string& recipeName) const {
+  std::string text = "level recipe '" + recipeName + "': ";
+  for (size_t i = 0; i < errors.size(); ++i) text += (i ? "; " : "") + errors[i];
+  return text;
+}

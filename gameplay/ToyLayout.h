@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "gameplay/LevelRecipe.h"
+#include "gameplay/Polygon2D.h"
+
+// The toy a recipe describes, worked out: each part's outline, its bubbles, its zone colliders
+// and the parts it shares an edge with; and every reason the recipe cannot make a level.
+struct ToyLayout {
+  struct Part {
+    Polygon2D::Points outline;  // relative to the part's centre
+    glm::vec2 center{0};        // relative to the toy's centre
+    std::vector<glm::vec2> bubbles;  // relative to the part's centre
+    std::vector<LevelRecipe::ZoneCollider> zoneColliders;  // relative to the part's centre
+    std::vector<int> neighbours;
+    glm::vec2 tray{0};  // relative to the level's root
+  };
+
+  Polygon2D::Points outline;  // relative to the toy's centre
+  std::vector<Part> parts;
+  std::vector<std::string> errors;
+
+  static ToyLayout Build(const LevelRecipe& recipe);
+  bool IsValid() const { return errors.empty(); }
+  int BubbleCount() const;
+  // "level recipe 'name': first reason; second reason"
+  std::string ErrorText(const std::string& recipeName) const;
+};
