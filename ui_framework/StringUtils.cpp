@@ -1,6 +1,7 @@
 #include "ui_framework/StringUtils.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
