@@ -40,6 +40,11 @@ class NextFrame {
 };
 
 // The first later frame in which the predicate holds; it is asked once per frame.
+// A predicate that captures owning values (shared pointers, strings) must be bound to a local
+// before the co_await: GCC 12 destroys the temporaries of a co_await expression twice when the
+// routine is stopped while it waits there.
+//   WaitUntil loaded([operation] { return operation->IsDone(); });
+//   co_await loaded;
 class WaitUntil {
  public:
   explicit WaitUntil(std::function<bool()> predicate) : predicate_(std::move(predicate)) {}
