@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "content/GameSettings.h"
-#include "engine/core/GameObject.h"
-#include "publisher/AdOverlay.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "publisher/AdOverlay.h"
 
 PublisherRuntime::PublisherRuntime(engine::Engine& engine)
     : engine_(engine), hook_(engine.AddPhaseHook(engine::FramePhase::Tasks, [this] { Tick(); })) {}
@@ -34,7 +34,8 @@ PublisherStart PublisherRuntime::Start(PublisherOptions options) {
   defaults_ = load.defaults;
   config_ = load.config;
   ads_ = SimulatedAds(options_.ads);
-  if (options_.ads.mode == AdsMode::Simulated && options_.ads.overlay) overlay_ = engine::Ref<AdOverlay>(AdOverlay::Create(ads_));
+  if (options_.ads.mode == AdsMode::Simulated && options_.ads.overlay)
+    overlay_ = engine::Ref<AdOverlay>(AdOverlay::Create(ads_));
   stepsDone_ = 1;
   GameSettings::SetSource([this]() -> const TesseraGameConfig& { return config_; });
   engine::Log::Info("publisher: local settings loaded");
