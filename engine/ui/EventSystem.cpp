@@ -2,9 +2,11 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectReadContext.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -40,9 +42,18 @@ std::vector<Graphic*> EventSystem::RaycastAll(glm::vec2 screen) {
   return hits;
 }
 
-void EventSystem::Update() {
-  if (source_) Process(source_());
+PointerSample EventSystem::SampleInput() {
+  PointerSample sample;
+  sample.position = Input::MousePosition();
+  sample.down = Input::GetMouseButtonDown(0);
+  sample.held = Input::GetMouseButton(0);
+  sample.up = Input::GetMouseButtonUp(0);
+  // A mouse hovers between presses; a finger is only over something while it touches.
+  sample.hovers = Engine::Current().App().Platform() == RuntimePlatform::Desktop;
+  return sample;
 }
+
+void EventSystem::Update() { Process(source_ ? source_() : SampleInput()); }
 
 void EventSystem::Process(const PointerSample& sample) {
   if (!IsActiveAndEnabled()) return;

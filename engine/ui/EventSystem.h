@@ -22,8 +22,9 @@ class EventSystem : public Component {
   // The active and enabled event system, or null.
   static EventSystem* Current();
 
-  // Read once per frame; without a source the event system only acts on Process calls.
+  // Read once per frame; without a source the event system reads the engine's primary pointer.
   void SetPointerSource(PointerSource source) { source_ = std::move(source); }
+  static PointerSample SampleInput();
   void Process(const PointerSample& sample);
 
   // Graphics under the point over every active root canvas, front-most first.
