@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputService.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -59,6 +61,31 @@ const engine::AnimationClip* PulseClip(engine::Engine& engine) {
   return engine.Assets().Add("Showcase/Pulse", std::move(clip));
 }
 
+// Confetti in front of the toy: a puff every couple of seconds, and a bigger one at every pop.
+engine::ParticleSystem* AddConfetti() {
+  GameObject* object = GameObject::Create("Confetti");
+  object->GetTransform().SetPosition({0, 1.1f, -1.2f});
+  auto* confetti = object->AddComponent<engine::ParticleSystem>();
+  engine::ParticleSettings& settings = confetti->Settings();
+  settings.duration = 1.5f;
+  settings.looping = true;
+  settings.rateOverTime = 0;
+  settings.bursts = {{0.1f, 40, 1, 0.01f}};
+  settings.startLifetime = {0.9f, 1.6f};
+  settings.startSpeed = {1.5f, 3.5f};
+  settings.startSize = {0.12f, 0.22f};
+  settings.startRotation = {0, 360};
+  settings.startColor = {1, 0.55f, 0.75f, 1};
+  settings.startColor2 = {1, 0.9f, 0.35f, 1};
+  settings.gravityModifier = 0.25f;
+  settings.shape = engine::EmitShape::Sphere;
+  settings.shapeRadius = 0.4f;
+  settings.maxParticles = 400;
+  settings.sizeOverLifetime = engine::FloatOverLifetime({{0, 1}, {1, 0.2f}});
+  settings.colorOverLifetime = engine::ColorOverLifetime({{0.6f, engine::Color::White()}, {1, {1, 1, 1, 0}}});
+  return confetti;
+}
+
 }  // namespace
 
 void Showcase::Build(engine::Engine& engine) {
@@ -92,6 +119,7 @@ GameObject* Showcase::AddCanvas(engine::Engine& engine) {
   auto* root = canvas->AddComponent<engine::ui::Canvas>();
   root->SetReferenceResolution({1080, 1920});
   root->SetMatchWidthOrHeight(0.5f);
+  canvas->AddComponent<engine::ui::GraphicRaycaster>();
   GameObject* events = GameObject::Create("EventSystem");
   engine::InputService& input = engine.Service<engine::InputService>();
   events->AddComponent<engine::ui::EventSystem>()->SetPointerSource([&input] {
@@ -129,8 +157,10 @@ void Showcase::AddPanel(engine::Engine& engine, GameObject& canvas) {
   auto* sound = buttonObject->AddComponent<engine::AudioSource>();
   auto clip = engine::AudioService::Of(engine).Clip("sounds/pop_1.wav");
   auto pops = std::make_shared<int>(0);
-  button->OnClick().Subscribe([sound, clip, status, pops] {
+  engine::ParticleSystem* confetti = AddConfetti();
+  button->OnClick().Subscribe([sound, clip, status, pops, confetti] {
     sound->PlayOneShot(clip);
+    confetti->Emit(80);
     const int count = ++*pops;
     status->SetText("Popped " + std::to_string(count) + (count == 1 ? " time" : " times"));
   });
