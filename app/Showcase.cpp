@@ -11,7 +11,6 @@
 #include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/InputService.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Camera.h"
 #include "engine/render/Material.h"
@@ -91,7 +90,7 @@ engine::ParticleSystem* AddConfetti() {
 void Showcase::Build(engine::Engine& engine) {
   AddCamera();
   AddToy();
-  GameObject* canvas = AddCanvas(engine);
+  GameObject* canvas = AddCanvas();
   AddPanel(engine, *canvas);
 }
 
@@ -114,18 +113,14 @@ void Showcase::AddToy() {
   toy->AddComponent<Spinner>();
 }
 
-GameObject* Showcase::AddCanvas(engine::Engine& engine) {
+GameObject* Showcase::AddCanvas() {
   GameObject* canvas = GameObject::Create("Canvas");
   auto* root = canvas->AddComponent<engine::ui::Canvas>();
   root->SetReferenceResolution({1080, 1920});
   root->SetMatchWidthOrHeight(0.5f);
   canvas->AddComponent<engine::ui::GraphicRaycaster>();
-  GameObject* events = GameObject::Create("EventSystem");
-  engine::InputService& input = engine.Service<engine::InputService>();
-  events->AddComponent<engine::ui::EventSystem>()->SetPointerSource([&input] {
-    return engine::ui::PointerSample{input.PointerPosition(), input.PointerWentDown(), input.PointerHeld(),
-                                      input.PointerWentUp(), true};
-  });
+  // The event system reads the engine's primary pointer, which the shell feeds.
+  GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
   GameObject* title = AddUiObject("Title", *canvas, {0, 0.88f}, {1, 0.98f});
   AddText(*title, "Pop Puzzle showcase", 64, {0.30f, 0.22f, 0.45f, 1});
   return canvas;

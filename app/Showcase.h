@@ -17,7 +17,7 @@ class Showcase {
  private:
   static void AddCamera();
   static void AddToy();
-  static engine::GameObject* AddCanvas(engine::Engine& engine);
+  static engine::GameObject* AddCanvas();
   static void AddPanel(engine::Engine& engine, engine::GameObject& canvas);
 };
 
