@@ -4,26 +4,31 @@
 
 namespace engine {
 
-std::map<std::string, std::vector<Operations::Call>, std::less<>>& Operations::Table() {
-  static std::map<std::string, std::vector<Call>, std::less<>> table;
+std::map<std::string, std::vector<Operations::Entry>, std::less<>>& Operations::Table() {
+  static std::map<std::string, std::vector<Entry>, std::less<>> table;
   return table;
 }
 
-void Operations::Add(std::string name, Call call) { Table()[std::move(name)].push_back(std::move(call)); }
+void Operations::Add(std::string name, std::type_index type, Call call) {
+  std::vector<Entry>& entries = Table()[std::move(name)];
+  for (Entry& e : entries)
+    if (e.type == type) return void(e.call = std::move(call));
+  entries.push_back({type, std::move(call)});
+}
 
 bool Operations::IsRegistered(std::string_view name) { return Table().find(name) != Table().end(); }
 
 int Operations::Invoke(GameObject& object, std::string_view name, const std::string& argument) {
   auto it = Table().find(name);
   if (it == Table().end()) return 0;
-  const std::vector<Call> calls = it->second;  // an operation may register more
+  const std::vector<Entry> entries = it->second;  // an operation may register more
   std::vector<Component*> components;
   for (const auto& c : object.Components())
     if (!c->IsPendingDestroy()) components.push_back(c.get());
   int called = 0;
   for (Component* component : components) {
-    for (const Call& call : calls) {
-      if (call(*component, argument)) {
+    for (const Entry& entry : entries) {
+      if (entry.call(*component, argument)) {
         ++called;
         break;
       }

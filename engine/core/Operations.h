@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -13,14 +14,14 @@ class GameObject;
 
 // Operations of components callable by name, for authored data that names what to call: button
 // bindings in scenes and events in animation clips. Modules register the operations of their
-// types beside their type names.
+// types beside their type names; registering a name again for the same type replaces it.
 class Operations {
  public:
   using Call = std::function<bool(Component&, const std::string& argument)>;
 
   template <class T>
   static void Register(std::string name, std::function<void(T&)> operation) {
-    Add(std::move(name), [operation = std::move(operation)](Component& c, const std::string&) {
+    Add(std::move(name), typeid(T), [operation = std::move(operation)](Component& c, const std::string&) {
       T* typed = dynamic_cast<T*>(&c);
       if (typed) operation(*typed);
       return typed != nullptr;
@@ -28,7 +29,7 @@ class Operations {
   }
   template <class T>
   static void RegisterWithArgument(std::string name, std::function<void(T&, const std::string&)> operation) {
-    Add(std::move(name), [operation = std::move(operation)](Component& c, const std::string& argument) {
+    Add(std::move(name), typeid(T), [operation = std::move(operation)](Component& c, const std::string& argument) {
       T* typed = dynamic_cast<T*>(&c);
       if (typed) operation(*typed, argument);
       return typed != nullptr;
@@ -41,8 +42,12 @@ class Operations {
   static bool IsRegistered(std::string_view name);
 
  private:
-  static void Add(std::string name, Call call);
-  static std::map<std::string, std::vector<Call>, std::less<>>& Table();
+  struct Entry {
+    std::type_index type;
+    Call call;
+  };
+  static void Add(std::string name, std::type_index type, Call call);
+  static std::map<std::string, std::vector<Entry>, std::less<>>& Table();
 };
 
 }  // namespace engine

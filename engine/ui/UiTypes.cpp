@@ -1,5 +1,9 @@
 #include "engine/ui/UiTypes.h"
 
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/Operations.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/ToneEffect.h"
 #include "engine/ui/Slider.h"
 
 namespace engine::ui {
@@ -34,6 +39,15 @@ void RegisterUiTypes() {
   TypeRegistry::RegisterComponent<HorizontalLayoutGroup>("HorizontalLayoutGroup");
   TypeRegistry::RegisterComponent<GridLayoutGroup>("GridLayoutGroup");
   TypeRegistry::RegisterComponent<RectMask>("RectMask");
+  TypeRegistry::RegisterComponent<ToneEffect>("ToneEffect");
+
+  // What authored bindings and clip events may call on UI components.
+  Operations::Register<Button>("Press", [](Button& b) { b.Press(); });
+  Operations::RegisterWithArgument<Text>("SetText", [](Text& t, const std::string& text) { t.SetText(text); });
+  Operations::RegisterWithArgument<HorizontalScrollSnap>(
+      "GoToPage", [](HorizontalScrollSnap& s, const std::string& page) { s.GoToPage(std::atoi(page.c_str())); });
+  Operations::Register<HorizontalScrollSnap>("NextPage", [](HorizontalScrollSnap& s) { s.NextPage(); });
+  Operations::Register<HorizontalScrollSnap>("PreviousPage", [](HorizontalScrollSnap& s) { s.PreviousPage(); });
 }
 
 }  // namespace engine::ui

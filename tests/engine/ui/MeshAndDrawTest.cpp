@@ -8,6 +8,7 @@
 #include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/ToneEffect.h"
 
 namespace engine::ui::test {
 namespace {
@@ -72,6 +73,31 @@ TEST_F(MeshAndDrawTest, SlicedImageKeepsItsCornersAndFilledImageShowsAFraction) 
   EXPECT_FLOAT_EQ(image->GetMesh().quads[0][2].position.x, 100);  // right edge of the rectangle
   image->SetFillAmount(0);
   EXPECT_TRUE(image->GetMesh().quads.empty());
+}
+
+TEST_F(MeshAndDrawTest, ToneEffectGreysThenTintsTheVertexColours) {
+  struct Case {
+    float effect, color;
+    Color expected;
+  };
+  const Case cases[] = {
+      {0, 0, {1, 0, 0, 0.5f}},
+      {1, 0, {0.299f, 0.299f, 0.299f, 0.5f}},
+      {1, 1, {0, 0, 1, 0.5f}},  // the tint keeps the alpha
+      {0, 0.5f, {0.5f, 0, 0.5f, 0.5f}},
+  };
+  image->SetColor({1, 0, 0, 0.5f});
+  auto* tone = image->GetGameObject().AddComponent<ToneEffect>();
+  tone->SetEffectColor({0, 0, 1, 1});
+  for (const Case& c : cases) {
+    tone->SetEffectFactor(c.effect);
+    tone->SetColorFactor(c.color);
+    const Color got = image->GetMesh().quads[0][0].color;
+    EXPECT_NEAR(got.r, c.expected.r, 1e-5) << c.effect << " " << c.color;
+    EXPECT_NEAR(got.g, c.expected.g, 1e-5) << c.effect << " " << c.color;
+    EXPECT_NEAR(got.b, c.expected.b, 1e-5) << c.effect << " " << c.color;
+    EXPECT_NEAR(got.a, c.expected.a, 1e-5) << c.effect << " " << c.color;
+  }
 }
 
 TEST_F(MeshAndDrawTest, CanvasDrawsScreenQuadsFadedByGroupsAndClippedByMasks) {

@@ -62,6 +62,16 @@ TEST_F(SceneFieldsTest, BadFieldsAreReportedWithTheFileAndField) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "onClick[0].target"));
 }
 
+TEST_F(SceneFieldsTest, RegisteringAnOperationAgainReplacesItForThatType) {
+  GameObject* object = GameObject::Create("o");
+  auto* counter = object->AddComponent<ClickCounter>();
+  Operations::Register<ClickCounter>("Twice", [](ClickCounter& c) { c.closes += 1; });
+  Operations::Register<ClickCounter>("Twice", [](ClickCounter& c) { c.closes += 2; });
+  EXPECT_EQ(Operations::Invoke(*object, "Twice"), 1);
+  EXPECT_EQ(counter->closes, 2);
+  EXPECT_EQ(Operations::Invoke(*object, "Unknown"), 0);
+}
+
 TEST_F(SceneFieldsTest, BindingToAMissingOperationWarnsAtTheClick) {
   GameObject* panel = Build(R"({"name": "P", "components": [
       {"type": "RectTransform", "sizeDelta": [200, 200]}, {"type": "Image"},
