@@ -2,9 +2,46 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
-void FPS::Update() { deltaTime += (engine::Time::UnscaledDeltaTime() - deltaTime) * 0.1f; }
+void FPS::Update() {
+  deltaTime += (engine::Time::UnscaledDeltaTime() - deltaTime) * 0.1f;
+  if (engine::Input::GetKeyDown(engine::KeyCode::F3)) SetVisible(!m_visible);
+  if (engine::ui::Text* label = m_label.Get(); label && m_visible) label->SetText(Label());
+}
+
+void FPS::SetVisible(bool visible) {
+  m_visible = visible;
+  if (visible && !m_label) ShowLabel();
+  if (engine::GameObject* overlay = m_overlay.Get()) overlay->SetActive(visible);
+}
+
+// The overlay draws in screen pixels: its canvas takes the screen as its reference resolution.
+void FPS::ShowLabel() {
+  const int width = engine::Application::ScreenWidth(), height = engine::Application::ScreenHeight();
+  engine::GameObject* overlay = engine::GameObject::Create("FPS Overlay", &GetTransform());
+  auto* canvas = overlay->AddComponent<engine::ui::Canvas>();
+  canvas->SetReferenceResolution({static_cast<float>(width), static_cast<float>(height)});
+  canvas->SetSortingOrder(1000);
+  engine::GameObject* text = engine::GameObject::Create("Label", &overlay->GetTransform());
+  engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(*text);
+  rect.SetAnchors({0, 1}, {1, 1});
+  rect.SetPivot({0, 1});
+  rect.SetSizeDelta({0, static_cast<float>(FontSize(height))});
+  auto* label = text->AddComponent<engine::ui::Text>();
+  label->SetFontSize(FontSize(height));
+  label->SetAlignment(engine::ui::Alignment::UpperLeft);
+  label->SetColor(kTextColor);
+  label->SetRaycastTarget(false);
+  m_label = label;
+  m_overlay = overlay;
+}
 
 std::string FPS::Label() const {
   const float fps = deltaTime > 0 ? 1.0f / deltaTime : 0.0f;

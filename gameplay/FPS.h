@@ -4,8 +4,14 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Rect.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
-// A development overlay of the smoothed frame time.
+namespace engine::ui {
+class Text;
+}
+
+// A development overlay of the smoothed frame time; F3 shows and hides it.
 class FPS : public engine::Component {
  public:
   float deltaTime = 0;
@@ -18,6 +24,15 @@ class FPS : public engine::Component {
   static int FontSize(int screenHeight) { return screenHeight * 2 / 100; }
   static constexpr engine::Color kTextColor{0, 0, 0.5f, 1};
 
+  bool Visible() const { return m_visible; }
+  void SetVisible(bool visible);
+
  protected:
   void Update() override;
+
+ private:
+  void ShowLabel();
+  bool m_visible = false;
+  engine::Ref<engine::GameObject> m_overlay;
+  engine::Ref<engine::ui::Text> m_label;
 };

@@ -3,7 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputService.h"
 #include "engine/physics/Camera.h"
+#include "engine/ui/Text.h"
 #include "gameplay/CameraManager.h"
 #include "gameplay/FPS.h"
 #include "gameplay/StartParameters.h"
@@ -55,6 +57,22 @@ TEST(FPSTest, SmoothsTheFrameTimeAndLabelsIt) {
   EXPECT_EQ(fps->Label(), "20.0 ms (50 fps)");
   EXPECT_EQ(FPS::LabelRect(1080, 1920), (engine::Rect{0, 1882, 1080, 38}));
   EXPECT_EQ(FPS::FontSize(1920), 38);
+}
+
+TEST(FPSTest, F3ShowsAndHidesTheOverlay) {
+  engine::Engine engine;
+  auto* fps = engine::GameObject::Create("FPS")->AddComponent<FPS>();
+  auto& input = engine.Service<engine::InputService>();
+  for (bool expected : {true, false, true}) {
+    input.KeyDown(engine::KeyCode::F3);
+    engine.Step();
+    input.KeyUp(engine::KeyCode::F3);
+    engine.Step();
+    EXPECT_EQ(fps->Visible(), expected);
+  }
+  const engine::ui::Text* label = fps->GetTransform().Find("FPS Overlay/Label")->GetGameObject().GetComponent<engine::ui::Text>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetText(), fps->Label());
 }
 
 }  // namespace
