@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/render/MeshRendererRegistry.h"
+
 namespace engine {
 
 const std::shared_ptr<Material>& MeshRenderer::SharedMaterial() const {
@@ -18,6 +20,12 @@ const std::shared_ptr<Material>& MeshRenderer::GetMaterial() {
   else if (!ownsInstance_ && materials_.front()) materials_.front() = materials_.front()->Clone();
   ownsInstance_ = true;
   return materials_.front();
+}
+
+void MeshRenderer::OnEnable() { Engine::Current().Service<MeshRendererRegistry>().Add(*this); }
+
+void MeshRenderer::OnDisable() {
+  if (auto* registry = Engine::Current().FindService<MeshRendererRegistry>()) registry->Remove(*this);
 }
 
 }  // namespace engine

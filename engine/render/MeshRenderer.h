@@ -21,6 +21,10 @@ class MeshRenderer : public Component {
   int SortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   std::vector<std::shared_ptr<Material>> materials_;
   bool ownsInstance_ = false;

@@ -22,8 +22,9 @@ void RenderQueue::Add(MeshDrawItem item) {
   items_.push_back(std::move(item));
 }
 
-void RenderQueue::CollectScene() {
-  for (MeshRenderer* renderer : GameObject::FindObjectsOfType<MeshRenderer>()) {
+void RenderQueue::CollectScene(const std::vector<MeshRenderer*>& renderers) {
+  for (MeshRenderer* renderer : renderers) {
+    if (renderer->IsPendingDestroy() || renderer->GetGameObject().IsPendingDestroy()) continue;
     const MeshFilter* filter = renderer->GetGameObject().GetComponent<MeshFilter>();
     if (!filter) continue;
     Add({filter->SharedMesh(), renderer->SharedMaterial(), renderer->GetTransform().LocalToWorldMatrix(),

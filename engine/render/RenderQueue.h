@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class MeshRenderer;
+
 struct MeshDrawItem {
   std::shared_ptr<Mesh> mesh;
   std::shared_ptr<Material> material;
@@ -21,8 +23,8 @@ class RenderQueue {
   void Clear() { items_.clear(); }
   // Items without a mesh are skipped; a missing material draws with the placeholder look.
   void Add(MeshDrawItem item);
-  // Every active, enabled MeshRenderer of the loaded scenes whose object has a mesh.
-  void CollectScene();
+  // Every active, enabled MeshRenderer whose object has a mesh and is not being destroyed.
+  void CollectScene(const std::vector<MeshRenderer*>& renderers);
   void Sort();
 
   const std::vector<MeshDrawItem>& Items() const { return items_; }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Camera.h"
+#include "engine/render/MeshRendererRegistry.h"
 #include "engine/render/NullRenderer.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ void RenderService::RenderNow() {
     frame_.camera.position = camera->GetTransform().Position();
     frame_.camera.background = camera->BackgroundColor();
   }
-  frame_.meshes.CollectScene();
+  if (auto* registry = engine_.FindService<MeshRendererRegistry>()) frame_.meshes.CollectScene(registry->All());
   collecting_.Raise(frame_);
   frame_.meshes.Sort();
   renderer_->Render(frame_);

@@ -50,6 +50,23 @@ TEST_F(RenderServiceTest, DrawsActiveMeshRenderersAndWhatCollectorsAdd) {
   EXPECT_EQ(render.Renderer().Stats().uiQuads, 0u);
 }
 
+TEST_F(RenderServiceTest, ObjectsBeingDestroyedOrSwitchedOffStopDrawingAtOnce) {
+  GameObject* a = AddToy("a");
+  GameObject* b = AddToy("b");
+  GameObject* c = AddToy("c");
+  engine.Step();
+  EXPECT_EQ(render.Renderer().Stats().meshDraws, 3u);
+  GameObject::Destroy(a);
+  b->GetComponent<MeshRenderer>()->SetEnabled(false);
+  engine.Step();  // a is still alive during this frame, but already doomed
+  EXPECT_EQ(render.Renderer().Stats().meshDraws, 1u);
+  b->GetComponent<MeshRenderer>()->SetEnabled(true);
+  c->SetActive(false);
+  engine.Step();
+  ASSERT_EQ(render.Renderer().Stats().meshDraws, 1u);
+  EXPECT_EQ(render.LastFrame().meshes.Items()[0].model, b->GetTransform().LocalToWorldMatrix());
+}
+
 TEST_F(RenderServiceTest, TransparentMeshesDrawAfterOpaqueOnes) {
   auto glass = Material::Create("glass");
   glass->SetTransparent(true);
