@@ -35,10 +35,11 @@ void Canvas::Refresh() {
     scaleFactor_ = ScaleFor(screen, referenceResolution_, match_);
     Transform& t = GetTransform();
     t.SetLocalScale({scaleFactor_, scaleFactor_, 1});
-    rect.SetAnchors({0, 0}, {0, 0});
-    rect.SetPivot({0, 0});
-    rect.SetSizeDelta(screen / scaleFactor_);
-    rect.SetAnchoredPosition({0, 0});
+    // Set only what changed: each setter re-resolves the whole tree.
+    if (rect.AnchorMin() != glm::vec2(0) || rect.AnchorMax() != glm::vec2(0)) rect.SetAnchors({0, 0}, {0, 0});
+    if (rect.Pivot() != glm::vec2(0)) rect.SetPivot({0, 0});
+    if (rect.SizeDelta() != screen / scaleFactor_) rect.SetSizeDelta(screen / scaleFactor_);
+    if (rect.AnchoredPosition() != glm::vec2(0)) rect.SetAnchoredPosition({0, 0});
   }
   for (LayoutGroup* group : GetGameObject().GetComponentsInChildren<LayoutGroup>())
     if (group->Enabled()) group->Apply();

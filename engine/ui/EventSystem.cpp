@@ -53,7 +53,10 @@ PointerSample EventSystem::SampleInput() {
   return sample;
 }
 
-void EventSystem::Update() { Process(source_ ? source_() : SampleInput()); }
+void EventSystem::Update() {
+  if (Current() != this) return;  // with two event systems only the first routes the pointer
+  Process(source_ ? source_() : SampleInput());
+}
 
 void EventSystem::Process(const PointerSample& sample) {
   if (!IsActiveAndEnabled()) return;

@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawList2D.h"
+#include "engine/render/RenderService.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/BaseMeshEffect.h"
@@ -122,6 +123,14 @@ TEST_F(MeshAndDrawTest, CanvasDrawsScreenQuadsFadedByGroupsAndClippedByMasks) {
   DrawList2D faded;
   canvas->Draw(faded);
   EXPECT_EQ(faded.QuadCount(), 1u);
+}
+
+TEST_F(MeshAndDrawTest, RenderedFramesCarryTheCanvases) {
+  engine.Step();
+  EXPECT_EQ(engine.Service<RenderService>().LastFrame().ui.QuadCount(), 1u);
+  image->GetGameObject().SetActive(false);
+  engine.Step();
+  EXPECT_EQ(engine.Service<RenderService>().LastFrame().ui.QuadCount(), 0u);
 }
 
 }  // namespace

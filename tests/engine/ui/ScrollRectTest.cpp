@@ -34,7 +34,10 @@ class ScrollRectTest : public UiFixture {
 };
 
 TEST_F(ScrollRectTest, DragMovesTheContentWithThePointer) {
+  glm::vec2 reported(-1);
+  scroll->OnValueChanged().Subscribe([&](glm::vec2 v) { reported = v; });
   DragBy(300);
+  EXPECT_NEAR(reported.y, 1 - 300.0f / 800.0f, 1e-4);
   EXPECT_NEAR(ContentY(), 300, 1e-3);
   EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1 - 300.0f / 800.0f, 1e-4);
 }
