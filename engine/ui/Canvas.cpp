@@ -7,6 +7,7 @@
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectReadContext.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -41,6 +42,8 @@ void Canvas::Refresh() {
     if (rect.SizeDelta() != screen / scaleFactor_) rect.SetSizeDelta(screen / scaleFactor_);
     if (rect.AnchoredPosition() != glm::vec2(0)) rect.SetAnchoredPosition({0, 0});
   }
+  for (ContentSizeFitter* fitter : GetGameObject().GetComponentsInChildren<ContentSizeFitter>())
+    if (fitter->Enabled()) fitter->Apply();
   for (LayoutGroup* group : GetGameObject().GetComponentsInChildren<LayoutGroup>())
     if (group->Enabled()) group->Apply();
   rect.RefreshTree();

@@ -20,8 +20,7 @@ class GridLayoutGroup : public LayoutGroup {
 
   // Columns and rows the current children take.
   glm::ivec2 GridSize() const;
-  // Padding plus the cells: the size a scrolled content needs to hold the grid.
-  glm::vec2 PreferredSize() const;
+  glm::vec2 PreferredSize() const override;
 
   void Apply() override;
   void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;

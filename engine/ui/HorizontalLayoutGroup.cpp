@@ -38,6 +38,18 @@ void HorizontalLayoutGroup::Apply() {
   }
 }
 
+glm::vec2 HorizontalLayoutGroup::PreferredSize() const {
+  std::vector<RectTransform*> children = LayoutChildren();
+  glm::vec2 size(0);
+  for (RectTransform* child : children) {
+    glm::vec2 s = child->Size();
+    size.x += s.x;
+    size.y = std::max(size.y, s.y);
+  }
+  if (!children.empty()) size.x += spacing_ * static_cast<float>(children.size() - 1);
+  return size + glm::vec2(GetPadding().left + GetPadding().right, GetPadding().top + GetPadding().bottom);
+}
+
 void HorizontalLayoutGroup::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
   FieldReader fields(json, context.Path());
   ReadBaseFields(fields);

@@ -14,6 +14,7 @@ class HorizontalLayoutGroup : public LayoutGroup {
   void SetChildForceExpand(bool width, bool height) { expandWidth_ = width, expandHeight_ = height; }
 
   void Apply() override;
+  glm::vec2 PreferredSize() const override;
   void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
 
  private:

@@ -20,6 +20,8 @@ struct Padding {
 class LayoutGroup : public Component {
  public:
   virtual void Apply() = 0;
+  // Padding plus what the children need: the size a content fitted to the group takes.
+  virtual glm::vec2 PreferredSize() const = 0;
 
   const Padding& GetPadding() const { return padding_; }
   void SetPadding(const Padding& p) { padding_ = p; }

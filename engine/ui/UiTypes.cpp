@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -40,6 +41,7 @@ void RegisterUiTypes() {
   TypeRegistry::RegisterComponent<GridLayoutGroup>("GridLayoutGroup");
   TypeRegistry::RegisterComponent<RectMask>("RectMask");
   TypeRegistry::RegisterComponent<ToneEffect>("ToneEffect");
+  TypeRegistry::RegisterComponent<ContentSizeFitter>("ContentSizeFitter");
 
   // What authored bindings and clip events may call on UI components.
   Operations::Register<Button>("Press", [](Button& b) { b.Press(); });

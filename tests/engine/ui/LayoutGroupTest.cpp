@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 
@@ -66,6 +67,29 @@ TEST_F(LayoutGroupTest, FlexibleGridFitsColumnsAndCentres) {
   canvas->Refresh();
   EXPECT_EQ(grid->GridSize(), glm::ivec2(4, 2));
   EXPECT_EQ(children[4]->WorldRect(), (Rect{20, 200, 140, 100}));
+}
+
+TEST_F(LayoutGroupTest, FittedContentGrowsWithItsCells) {
+  auto* grid = group->GetGameObject().AddComponent<GridLayoutGroup>();
+  grid->SetCellSize({200, 100});
+  grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 3);
+  auto* fitter = group->GetGameObject().AddComponent<ContentSizeFitter>();
+  fitter->SetVerticalFit(ContentSizeFitter::Fit::PreferredSize);
+  auto children = AddChildren(7, {1, 1});
+  canvas->Refresh();
+  EXPECT_EQ(group->Size(), glm::vec2(600, 300));
+  EXPECT_EQ(children[6]->WorldRect(), (Rect{0, 0, 200, 100}));
+  children[6]->GetGameObject().SetActive(false);
+  canvas->Refresh();
+  EXPECT_EQ(group->Size(), glm::vec2(600, 200));
+}
+
+TEST_F(LayoutGroupTest, RowPreferredSizeSumsItsChildren) {
+  auto* row = group->GetGameObject().AddComponent<HorizontalLayoutGroup>();
+  row->SetSpacing(10);
+  row->SetPadding({5, 5, 0, 0});
+  AddChildren(3, {100, 40});
+  EXPECT_EQ(row->PreferredSize(), glm::vec2(330, 40));
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+#include "engine/ui/ContentSizeFitter.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectReadContext.h"
+#include "engine/ui/EnumField.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+void ContentSizeFitter::Apply() {
+  LayoutGroup* group = GetGameObject().GetComponent<LayoutGroup>();
+  if (!group) return;
+  RectTransform& rect = RectTransform::Of(GetGameObject());
+  const glm::vec2 preferred = group->PreferredSize();
+  glm::vec2 size = rect.Size();
+  if (horizontal_ == Fit::PreferredSize) size.x = preferred.x;
+  if (vertical_ == Fit::PreferredSize) size.y = preferred.y;
+  if (size != rect.Size()) rect.SetSize(size);
+}
+
+void ContentSizeFitter::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
+  FieldReader fields(json, context.Path());
+  ReadEnumField(fields, "horizontalFit", horizontal_, Fit::PreferredSize);
+  ReadEnumField(fields, "verticalFit", vertical_, Fit::PreferredSize);
+}
+
+}  // namespace engine::ui
