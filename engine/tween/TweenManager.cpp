@@ -127,8 +127,10 @@ void TweenManager::Release(TweenNode& node) {
 void TweenManager::Compact() {
   if (!dirty_) return;
   dirty_ = false;
+  // Tweens adopted by a sequence leave the list first: releasing a killed sequence frees them, and
+  // a sequence made before its tweens sits ahead of them in the list.
+  std::erase_if(running_, [](const TweenNode* node) { return node->parent != nullptr; });
   std::erase_if(running_, [this](TweenNode* node) {
-    if (node->parent) return true;  // owned by its sequence from now on
     if (!node->Killed()) return false;
     Release(*node);
     return true;

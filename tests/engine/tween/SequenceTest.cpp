@@ -202,5 +202,16 @@ TEST_F(SequenceTest, AStepWhoseTargetIsDestroyedIsSkippedQuietly) {
   EXPECT_THAT(journal.lines, ElementsAre("lost.start"));  // neither completed nor killed
 }
 
+TEST_F(SequenceTest, ASequenceMadeBeforeItsTweensCanBeKilledBeforeItsFirstUpdate) {
+  // the sequence takes its list slot ahead of the tweens appended to it
+  Sequence first = Tweens::NewSequence();
+  first.Append(MoveX(1, 0.25f)).Append(MoveX(2, 0.25f));
+  first.Kill();
+  Tweens::NewSequence().Append(MoveX(3, 0.25f));
+  Advance(0.25);
+  EXPECT_NEAR(X(), 3, 1e-6);
+  EXPECT_EQ(Tweens::ActiveCount(), 0u);
+}
+
 }  // namespace
 }  // namespace engine::test
