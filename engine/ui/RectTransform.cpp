@@ -42,12 +42,21 @@ glm::vec2 RectTransform::AnchorReference() const {
 }
 
 void RectTransform::AdoptTransformMove() const {
+  if (!written_) return;
   glm::vec2 local(GetTransform().LocalPosition());
-  if (written_ && local != lastWritten_) anchoredPosition_ = local - lastReference_;
+  const Transform* parent = GetTransform().Parent();
+  if (parent != lastParent_) {
+    // Moved to another parent: the Transform keeps the truth, measured from the new anchors.
+    anchoredPosition_ = local - AnchorReference();
+    lastParent_ = parent;
+  } else if (local != lastWritten_) {
+    anchoredPosition_ = local - lastReference_;
+  }
 }
 
 void RectTransform::WritePosition() const {
   AdoptTransformMove();
+  lastParent_ = GetTransform().Parent();
   lastReference_ = AnchorReference();
   lastWritten_ = lastReference_ + anchoredPosition_;
   written_ = true;

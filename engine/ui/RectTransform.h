@@ -82,6 +82,7 @@ class RectTransform : public Component {
   glm::vec2 sizeDelta_{100};
   mutable glm::vec2 lastReference_{0};
   mutable glm::vec2 lastWritten_{0};
+  mutable const Transform* lastParent_ = nullptr;  // compared only, never followed
   mutable bool written_ = false;
 };
 

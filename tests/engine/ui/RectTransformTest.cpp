@@ -68,6 +68,19 @@ TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
   EXPECT_NEAR(rect->WorldRect().x, 540 + 15 - 50, 1e-3);
 }
 
+TEST_F(RectTransformTest, ReparentingKeepsTheWorldPlaceOrTheAnchoredPositionAsAsked) {
+  RectTransform* left = MakeRect("left", nullptr, {0, 0}, {0, 0}, {200, 200}, {100, 100});
+  RectTransform* right = MakeRect("right", nullptr, {1, 1}, {1, 1}, {-200, -200}, {100, 100});
+  RectTransform* item = MakeRect("item", &left->GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 0}, {20, 20});
+  const Rect before = item->WorldRect();
+  item->GetTransform().SetParent(&right->GetTransform(), true);
+  canvas->Refresh();
+  EXPECT_EQ(item->WorldRect(), before);
+  item->GetTransform().SetParent(&left->GetTransform(), false);
+  canvas->Refresh();
+  EXPECT_EQ(item->AnchoredPosition(), glm::vec2(before.Center() - right->WorldRect().Center()));
+}
+
 TEST_F(RectTransformTest, SiblingOrderIsTheTransformOrder) {
   RectTransform* a = MakeRect("a", nullptr, {0, 0}, {0, 0}, {0, 0}, {1, 1});
   RectTransform* b = MakeRect("b", nullptr, {0, 0}, {0, 0}, {0, 0}, {1, 1});
