@@ -210,14 +210,19 @@ void DefaultZones(ToyLayout& layout) {
 }
 
 void AssignZones(const LevelRecipe& recipe, ToyLayout& layout) {
-  if (!recipe.zonesAuthored) return DefaultZones(layout);
-  for (size_t i = recipe.zones.size(); i < layout.parts.size(); ++i)
-    layout.errors.push_back(fmt::format("part {} has no zone", i));
-  for (size_t i = layout.parts.size(); i < recipe.zones.size(); ++i)
-    layout.errors.push_back(fmt::format("zone {} has no part", i));
-  for (size_t i = 0; i < std::min(recipe.zones.size(), layout.parts.size()); ++i) {
+  size_t zones = layout.parts.size();
+  if (!recipe.zonesAuthored) {
+    DefaultZones(layout);
+  } else {
+    zones = std::min(recipe.zones.size(), layout.parts.size());
+    for (size_t i = recipe.zones.size(); i < layout.parts.size(); ++i)
+      layout.errors.push_back(fmt::format("part {} has no zone", i));
+    for (size_t i = layout.parts.size(); i < recipe.zones.size(); ++i)
+      layout.errors.push_back(fmt::format("zone {} has no part", i));
+    for (size_t i = 0; i < zones; ++i) layout.parts[i].zoneColliders = recipe.zones[i];
+  }
+  for (size_t i = 0; i < zones; ++i) {
     ToyLayout::Part& part = layout.parts[i];
-    part.zoneColliders = recipe.zones[i];
     if (part.zoneColliders.empty()) layout.errors.push_back(fmt::format("part {} has no zone: zone {} has no collider", i, i));
     for (size_t c = 0; c < part.zoneColliders.size(); ++c) {
       const LevelRecipe::ZoneCollider& box = part.zoneColliders[c];

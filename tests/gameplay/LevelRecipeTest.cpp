@@ -1,0 +1,279 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/AssetDatabase.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "gameplay/ContainerPopIt.h"
+#include "gameplay/ContainerZone.h"
+#include "gameplay/LevelBonusController.h"
+#include "gameplay/LevelController.h"
+#include "gameplay/LevelRecipeTemplate.h"
+#include "gameplay/LevelRecipeTypes.h"
+#include "gameplay/LevelZone.h"
+#include "gameplay/PopItController.h"
+#include "gameplay/PopItItem.h"
+#include "gameplay/ZoneItem.h"
+
+namespace toy::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+// A round toy cut in three upright strips, the strips waiting in a row below the frame.
+LevelRecipe ThreeStrips() {
+  LevelRecipe recipe;
+  recipe.name = "Test toy";
+  recipe.outlineShape = "circle";
+  recipe.size = 3;
+  recipe.cutKind = "vertical";
+  recipe.cutAt = {-0.5f, 0.5f};
+  recipe.toyCenter = {0, 1.2f};
+  recipe.tray = {{-2, -2.6f}, {0, -2.6f}, {2, -2.6f}};
+  recipe.crystals = 5;
+  return recipe;
+}
+
+class LevelRecipeTest : public ::testing::Test {
+ protected:
+  engine::GameObject& Build(LevelRecipe recipe) {
+    std::string error;
+    EXPECT_TRUE(level.Prepare(std::move(recipe), nullptr, error)) << error;
+    return *level.Instantiate();
+  }
+  static bool Hits(const glm::vec3& from, engine::RaycastHit& hit) {
+    return engine::Physics::Raycast(engine::Ray(from, {0, 0, 1}), hit);
+  }
+
+  engine::Engine engine;
+  LevelRecipeTemplate level;
+};
+
+TEST_F(LevelRecipeTest, PartIIsBoundToZoneIAndFinishesOverIt) {
+  engine::GameObject& root = Build(ThreeStrips());
+  auto* controller = root.GetComponent<LevelController>();
+  ASSERT_NE(controller, nullptr);
+  auto* levelZone = root.GetComponentInChildren<LevelZone>();
+  ASSERT_NE(levelZone, nullptr);
+  const std::vector<ContainerPopIt*> parts = controller->ContainerPopIts();
+  ASSERT_EQ(parts.size(), 3u);
+  EXPECT_EQ(levelZone->ContainerZones().size(), 3u);
+  for (size_t i = 0; i < parts.size(); ++i) {
+    ContainerZone* zone = levelZone->GetZoneItemToIndex(static_cast<int>(i));
+    ASSERT_EQ(parts[i]->Zone(), zone) << i;
+    const glm::vec3 zoneAt = zone->GetTransform().Position();
+    EXPECT_NEAR(parts[i]->FinishPosition().x, zoneAt.x, 1e-4) << i;
+    EXPECT_NEAR(parts[i]->FinishPosition().y, zoneAt.y, 1e-4) << i;
+    EXPECT_LT(parts[i]->FinishPosition().z, zoneAt.z) << "the zone lies behind the placed part";
+  }
+  EXPECT_LT(parts[0]->FinishPosition().x, parts[1]->FinishPosition().x);
+  ASSERT_TRUE(controller->m_completeDummy);
+  EXPECT_EQ(controller->m_countCrystal, 5);
+}
+
+TEST_F(LevelRecipeTest, NeighbourListsNameThePartsSharingAnEdgeBothWays) {
+  engine::GameObject& root = Build(ThreeStrips());
+  const std::vector<ContainerPopIt*> parts = root.GetComponent<LevelController>()->ContainerPopIts();
+  EXPECT_THAT(parts[0]->NearestPopIts(), ::testing::ElementsAre(parts[1]));
+  EXPECT_THAT(parts[1]->NearestPopIts(), ::testing::ElementsAre(parts[0], parts[2]));
+  for (ContainerPopIt* part : parts)
+    for (ContainerPopIt* other : part->NearestPopIts()) {
+      const std::vector<ContainerPopIt*> back = other->NearestPopIts();
+      EXPECT_NE(std::find(back.begin(), back.end(), part), back.end());
+    }
+}
+
+TEST_F(LevelRecipeTest, PiecesAreChildrenWithMeshCollidersAndBubblesSitBelowThemWithBoxes) {
+  engine::GameObject& root = Build(ThreeStrips());
+  int bubbles = 0;
+  for (ContainerPopIt* part : root.GetComponent<LevelController>()->ContainerPopIts()) {
+    ASSERT_EQ(part->PopItControllers().size(), 1u);
+    PopItController* piece = part->PopItControllers()[0];
+    EXPECT_EQ(piece->GetGameObject().ParentObject(), &part->GetGameObject());
+    ASSERT_NE(piece->MeshCollider(), nullptr);
+    EXPECT_TRUE(piece->MeshCollider()->SharedMesh());
+    EXPECT_TRUE(piece->MeshCollider()->Enabled());
+    for (PopItItem* bubble : part->GetPopItItems()) {
+      EXPECT_EQ(bubble->GetGameObject().ParentObject(), &piece->GetGameObject());
+      ASSERT_NE(bubble->BoxCollider(), nullptr);
+      EXPECT_FALSE(bubble->BoxCollider()->Enabled());
+      ++bubbles;
+    }
+  }
+  EXPECT_GE(bubbles, 5);
+  EXPECT_EQ(bubbles, level.Blueprint()->layout.BubbleCount());
+}
+
+TEST_F(LevelRecipeTest, ZonesHaveDropCollidersSwitchedOffAndBothHighlightMaterials) {
+  engine::GameObject& root = Build(ThreeStrips());
+  auto* levelZone = root.GetComponentInChildren<LevelZone>();
+  for (ContainerZone* zone : levelZone->ContainerZones()) {
+    ASSERT_FALSE(zone->ZoneItems().empty());
+    for (ZoneItem* item : zone->ZoneItems()) {
+      ASSERT_NE(item->BoxCollider(), nullptr);
+      EXPECT_FALSE(item->BoxCollider()->Enabled());
+      EXPECT_EQ(item->MatOn(), levelZone->m_matSelectZone);
+      EXPECT_EQ(item->MatOff(), levelZone->m_matDeSelectZone);
+      EXPECT_NE(item->MatOn(), item->MatOff());
+    }
+    EXPECT_FALSE(zone->ZoneItems()[0]->MeshRenderers().empty());
+  }
+}
+
+TEST_F(LevelRecipeTest, PartsWaitInTheTrayWhereRaysPickThemAndTheirOwnZoneCatchesThem) {
+  engine::GameObject& root = Build(ThreeStrips());
+  const LevelRecipe recipe = ThreeStrips();
+  const std::vector<ContainerPopIt*> parts = root.GetComponent<LevelController>()->ContainerPopIts();
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const glm::vec3 tray(recipe.tray[i], 0);
+    EXPECT_NEAR(glm::length(parts[i]->StartPosition() - tray), 0, 1e-4) << i;
+    EXPECT_FLOAT_EQ(parts[i]->StartScale().x, recipe.trayScale);
+    engine::RaycastHit hit;
+    ASSERT_TRUE(Hits(tray + glm::vec3(0, 0, -5), hit)) << i;
+    EXPECT_EQ(hit.GetCollider()->GetGameObject().GetComponentInParent<ContainerPopIt>(), parts[i]);
+
+    parts[i]->ShowZoneCollider();  // as when the part is picked up
+    const glm::vec3 lifted = parts[i]->FinishPosition() + glm::vec3(0, 0, -1.2f);
+    ASSERT_TRUE(Hits(lifted, hit)) << i;
+    auto* item = hit.GetCollider()->GetGameObject().GetComponent<ZoneItem>();
+    ASSERT_NE(item, nullptr) << i;
+    EXPECT_EQ(item->GetGameObject().GetComponentInParent<ContainerZone>(), parts[i]->Zone());
+    parts[i]->HideZoneCollider();
+  }
+}
+
+TEST_F(LevelRecipeTest, ABonusRecipeTurnsItsCompleteDummy) {
+  LevelRecipe recipe = ThreeStrips();
+  recipe.bonus = true;
+  engine::GameObject& root = Build(recipe);
+  auto* bonus = root.GetComponent<LevelBonusController>();
+  ASSERT_NE(bonus, nullptr);
+  EXPECT_EQ(bonus->m_rotateObject.Get(), root.GetComponent<LevelController>()->m_completeDummy.Get());
+}
+
+struct BrokenRecipe {
+  const char* what;
+  std::function<void(LevelRecipe&)> spoil;
+  const char* reason;
+};
+
+class RecipeValidationTest : public ::testing::TestWithParam<BrokenRecipe> {};
+
+TEST_P(RecipeValidationTest, TheRecipeIsRefusedWithItsNameAndTheReason) {
+  LevelRecipe recipe = ThreeStrips();
+  GetParam().spoil(recipe);
+  engine::Engine engine;
+  LevelRecipeTemplate level;
+  std::string error;
+  EXPECT_FALSE(level.Prepare(recipe, nullptr, error));
+  EXPECT_THAT(error, HasSubstr("level recipe 'Test toy': "));
+  EXPECT_THAT(error, HasSubstr(GetParam().reason));
+  EXPECT_EQ(level.Blueprint(), nullptr);
+}
+
+void TwoZones(LevelRecipe& r) {
+  r.zonesAuthored = true;
+  r.zones = {{{{0, 0}, {0.5f, 0.5f}}}, {{{0, 0}, {0.5f, 0.5f}}}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RecipeValidationTest,
+    ::testing::Values(
+        BrokenRecipe{"a part without zone", TwoZones, "part 2 has no zone"},
+        BrokenRecipe{"a zone without collider",
+                     [](LevelRecipe& r) {
+                       TwoZones(r);
+                       r.zones.push_back({});
+                     },
+                     "part 2 has no zone: zone 2 has no collider"},
+        BrokenRecipe{"a flat drop box",
+                     [](LevelRecipe& r) {
+                       TwoZones(r);
+                       r.zones.push_back({{{0, 0}, {0, 0.5f}}});
+                     },
+                     "zone 2 collider 0 cannot be reached: it has no size"},
+        BrokenRecipe{"a drop box off its part",
+                     [](LevelRecipe& r) {
+                       TwoZones(r);
+                       r.zones.push_back({{{4, 0}, {0.5f, 0.5f}}});
+                     },
+                     "zone 2 collider 0 cannot be reached: its centre lies outside its part"},
+        BrokenRecipe{"a drop box under a waiting part",
+                     [](LevelRecipe& r) { r.tray[1] = r.toyCenter + glm::vec2(1, 0); },
+                     "zone 2 collider 0 cannot be reached: part 1 lies over it in the tray"},
+        BrokenRecipe{"parts on top of each other", [](LevelRecipe& r) { r.tray[1] = r.tray[0] + glm::vec2(0.3f, 0); },
+                     "parts 0 and 1 overlap in the tray"},
+        BrokenRecipe{"a part on the frame", [](LevelRecipe& r) { r.tray[2] = {1.2f, 1}; }, "part 2 overlaps the frame"},
+        BrokenRecipe{"more crystals than bubbles", [](LevelRecipe& r) { r.crystals = 500; }, "bubbles cannot carry 500 crystals"},
+        BrokenRecipe{"too few tray places", [](LevelRecipe& r) { r.tray.pop_back(); }, "tray: 2 places for 3 parts"},
+        BrokenRecipe{"an unknown outline", [](LevelRecipe& r) { r.outlineShape = "blob"; }, "outline: unknown shape 'blob'"},
+        BrokenRecipe{"an unknown cut", [](LevelRecipe& r) { r.cutKind = "zigzag"; }, "cut: unknown kind 'zigzag'"},
+        BrokenRecipe{"a wide wedge",
+                     [](LevelRecipe& r) {
+                       r.cutKind = "radial";
+                       r.cutAt = {0, 90, 300};
+                     },
+                     "narrower than 180"},
+        BrokenRecipe{"a cut past the outline", [](LevelRecipe& r) { r.cutAt = {-0.5f, 2.5f}; }, "part 2 is empty"},
+        BrokenRecipe{"a part in two islands",
+                     [](LevelRecipe& r) {  // a U cut across its two arms
+                       r.outlineShape.clear();
+                       r.outlinePoints = {{-1.5f, -1}, {1.5f, -1}, {1.5f, 1.5f}, {0.5f, 1.5f},
+                                          {0.5f, 0}, {-0.5f, 0}, {-0.5f, 1.5f}, {-1.5f, 1.5f}};
+                       r.cutKind = "horizontal";
+                       r.cutAt = {0.5f};
+                     },
+                     "falls apart into separate islands"}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
+
+class RecipeAssetTest : public ::testing::Test {
+ protected:
+  RecipeAssetTest() {
+    RegisterLevelRecipeTypes();
+    std::filesystem::create_directories(root / "Levels");
+    engine.Assets().SetRoot(root);
+  }
+  ~RecipeAssetTest() override { std::filesystem::remove_all(root); }
+  void Write(const std::string& path, const std::string& text) { std::ofstream(root / (path + ".json")) << text; }
+
+  std::filesystem::path root = std::filesystem::temp_directory_path() / ("toy-recipes-" + std::to_string(::getpid()));
+  engine::Engine engine;
+};
+
+TEST_F(RecipeAssetTest, ARecipeFileIsALevelTemplateAndABrokenOneIsReportedByName) {
+  Write("Levels/Good", R"({"type": "LevelRecipe", "fields": {"name": "Good", "outline": "heart", "size": 3,
+      "cut": {"kind": "vertical", "at": [0]}, "tray": [[-1.5, -2.6], [1.5, -2.6]], "crystals": 3}})");
+  Write("Levels/Broken", R"({"type": "LevelRecipe", "fields": {"name": "Broken", "outline": "heart",
+      "tray": [[0, -2.6]], "crystals": 900}})");
+  engine::LogCapture log;
+  auto* good = engine.Assets().Load<engine::ObjectTemplate>("Levels/Good");
+  ASSERT_NE(good, nullptr);
+  engine::GameObject* instance = good->Instantiate();
+  ASSERT_NE(instance, nullptr);
+  EXPECT_EQ(instance->Name(), "Level Good");
+  EXPECT_EQ(instance->GetComponent<LevelController>()->ContainerPopIts().size(), 2u);
+  EXPECT_EQ(engine.Assets().Load<engine::ObjectTemplate>("Levels/Broken"), nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Levels/Broken"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "level recipe 'Broken': "));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot carry 900 crystals"));
+}
+
+TEST_F(RecipeAssetTest, AFieldOfTheWrongShapeIsNamed) {
+  Write("Levels/Odd", R"({"type": "LevelRecipe", "fields": {"name": "Odd", "outline": "circle", "tray": 3}})");
+  engine::LogCapture log;
+  EXPECT_EQ(engine.Assets().Load<engine::ObjectTemplate>("Levels/Odd"), nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "field 'tray'"));
+}
+
+}  // namespace
+}  // namespace toy::test
