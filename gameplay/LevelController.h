@@ -1,18 +1,28 @@
 #pragma once
 #include <vector>
 
+#include "engine/async/Routine.h"
+#include "engine/async/RoutineHandle.h"
 #include "engine/core/Component.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "gameplay/IPopItLevel.h"
 
 class ContainerPopIt;
+class LevelBonusController;
 class LevelZone;
+class SoundData;
 
-// The root component of every level template: runs one level of the toy.
-class LevelController : public engine::Component {
+// The root component of every level template: runs one level of the toy. It lays the parts out,
+// counts placements, merges neighbouring placed parts, counts pops into the stress value, refills
+// the bubbles in endless mode, picks the crystal bubbles and ends the level.
+class LevelController : public engine::Component, public IPopItLevel {
  public:
+  static constexpr double kRefillDelay = 0.2;
+  static constexpr double kPopAllInterval = 0.05;
+
   static inline engine::Event<float> OnValueStress;
   static inline engine::Event<> OnEndLevel;
   static inline engine::Event<> OnUpdatePopIt;
@@ -28,4 +38,61 @@ class LevelController : public engine::Component {
   void Init(LevelZone& levelZone, const std::vector<ContainerPopIt*>& containerPopIts, engine::Transform& completeDummy);
 
   std::vector<ContainerPopIt*> ContainerPopIts() const;
+
+  // Run time.
+  void Init(bool isInitCrystal, bool isEnablePuzzle);
+  void OnPopItem(engine::Transform& popItem);
+  void OnCompleteMerge(ContainerPopIt& containerPopIt, bool isEndMerge);
+  bool IsAllUseZones();
+  bool CheckAllPopItItems() override;
+  void EndLevel();
+  void InitSound();
+  engine::RoutineHandle PopAll();
+  int GetPopItSum() const;
+  int GetCountMaxCrystal() const;
+  int CountCrystal() const { return m_countCrystal; }
+
+  float ValueStress() const { return valueStress; }
+  bool IsEndLevel() const { return m_isEndLevel; }
+  bool IsCheckEndRotate() const { return m_isCheckEndRotate; }
+  bool IsBonusLevel() const { return BonusController() != nullptr; }
+  LevelBonusController* BonusController() const;
+  int MaxZones() const { return m_maxZones; }
+  int CurrentStateZone() const { return m_currentStateZone; }
+  int NumberPopIt() const { return m_numberPopIt; }
+  int NumberUpdate() const { return m_numberUpdate; }
+  const std::vector<engine::Ref<ContainerPopIt>>& ListMerge() const { return m_listMerge; }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void ChooseCrystals();
+  void StartWithoutPuzzle();
+  void RecomputeStress();
+  void OnCycleCleared();
+  void RefillAfterCycle();
+  static engine::Routine RefillRoutine(engine::Ref<LevelController> level);
+  void PlayMergeSound(bool isEndMerge) const;
+  void PlayWinSound() const;
+  bool Owns(const ContainerPopIt& part) const;
+  const SoundData* LevelSoundData() const;
+
+  int m_maxZones = 0;
+  int m_currentStateZone = 0;
+  bool m_isEndLevel = false;
+  std::vector<engine::Ref<ContainerPopIt>> m_listMerge;
+  engine::Ref<LevelBonusController> m_levelBonusController;
+  int m_numberUpdate = 3;
+  int m_defaultNumberUpdate = 0;
+  int m_defualtNumberPopIt = 0;
+  int m_numberPopIt = 0;
+  float valueStress = 0;
+  bool m_isCheckEndRotate = false;
+
+  engine::Subscription<engine::Transform&> m_onPopItem;
+  engine::Subscription<ContainerPopIt&, bool> m_onCompleteMerge;
+  engine::Subscription<> m_onBonusRefill;
+  engine::Subscription<> m_onEndBonusLevel;
 };

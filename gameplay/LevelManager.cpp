@@ -1,0 +1,137 @@
+#include "gameplay/LevelManager.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "content/DataManager.h"
+#include "content/GameSettings.h"
+#include "content/LevelData.h"
+#include "content/PlayerData.h"
+#include "engine/async/Delay.h"
+#include "engine/async/Task.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectTemplate.h"
+#include "gameplay/LevelController.h"
+#include "gameplay/LevelProgress.h"
+#include "publisher/GameAnalytics.h"
+#include "publisher/TesseraAdsManager.h"
+
+namespace {
+constexpr int kPanelPollMs = 100;
+
+PlayerData* Player() {
+  const Game::DataManager* data = Game::DataManager::Instance();
+  return data ? data->PlayerData() : nullptr;
+}
+
+engine::Task<> InterstitialAfterPanels() {
+  while (LevelProgress::Current().IsPanelAnimating()) co_await engine::Delay(kPanelPollMs);
+  TesseraAdsManager::LaunchInterstitialNewLevel();
+}
+}  // namespace
+
+void LevelManager::Awake() { s_instance = this; }
+
+// The catalogue is taken once: a later change of the remote setting waits for the next game scene.
+void LevelManager::OnEnable() {
+  if (m_levelDataTaken) return;
+  m_levelDataTaken = true;
+  if (m_levelData) return;
+  const Game::DataManager* data = Game::DataManager::Instance();
+  if (!data) {
+    engine::Log::Error("LevelManager: no Game.DataManager is loaded, so there is no level catalogue");
+    return;
+  }
+  try {
+    m_levelData = data->LevelData();
+  } catch (const std::out_of_range& error) {
+    engine::Log::Error(std::string("LevelManager: no level catalogue: ") + error.what());
+  }
+}
+
+LevelController* LevelManager::CurrentLevel() const { return m_currentLevel.Get(); }
+
+engine::Transform* LevelManager::TransformCurrentLevel() const {
+  LevelController* level = m_currentLevel.Get();
+  return level ? &level->GetTransform() : nullptr;
+}
+
+void LevelManager::LaunchInterstitialAttempt() {
+  if (!LevelProgress::Current().IsPanelAnimating()) {
+    TesseraAdsManager::LaunchInterstitialNewLevel();
+    return;
+  }
+  InterstitialAfterPanels().Forget();
+}
+
+void LevelManager::DestroyCurrentLevel() {
+  if (LevelController* level = m_currentLevel.Get()) engine::GameObject::Destroy(&level->GetGameObject());
+  m_currentLevel.Reset();
+}
+
+bool LevelManager::Instantiate(const engine::ObjectTemplate* levelTemplate, const char* what) {
+  if (!levelTemplate) {
+    engine::Log::Error(std::string("LevelManager: the catalogue gave no template for the ") + what);
+    return false;
+  }
+  engine::GameObject* root = levelTemplate->Instantiate(&GetTransform());
+  LevelController* level = root ? root->GetComponent<LevelController>() : nullptr;
+  if (!level) {
+    engine::Log::Error(std::string("LevelManager: the template '") + levelTemplate->AssetPath() + "' of the " + what +
+                       " has no LevelController on its root");
+    if (root) engine::GameObject::Destroy(root);
+    return false;
+  }
+  m_currentLevel = level;
+  return true;
+}
+
+void LevelManager::GenerateNextLevel() {
+  if (GameSettings::Current().IsEnableHallFame()) LevelProgress::Current().HallFameNextLevel();
+  if (PlayerData* player = Player()) player->NextLevel();
+  GenerateLevel();
+}
+
+bool LevelManager::ReplaceLevel(const char* what) {
+  LaunchInterstitialAttempt();
+  DestroyCurrentLevel();
+  if (m_levelData) return true;
+  engine::Log::Error(std::string("LevelManager: cannot generate a ") + what + " without a level catalogue");
+  return false;
+}
+
+void LevelManager::GenerateLevel() {
+  GameAnalytics::AnalyticsStartLevel();
+  if (!ReplaceLevel("level")) return;
+  PlayerData* player = Player();
+  const int number = player ? player->Level() : 1;
+  engine::ObjectTemplate* chosen = GameSettings::Current().IsEnableHallFame() ? m_levelData->GetLevelToQueue()
+                                                                                : m_levelData->GetLevelToIndex(number);
+  const std::string what = "level " + std::to_string(number);
+  if (!Instantiate(chosen, what.c_str())) return;
+  m_currentLevel->Init(true, true);
+  LevelProgress::Current().NowSingleLevelReward();
+}
+
+void LevelManager::GenerateBonusLevel(const LevelBonusItemInfo& levelBonusItemInfo, bool isInitCrystal,
+                                      bool isEnablePuzzle) {
+  GameAnalytics::AnalyticsStartBonusLevel();
+  if (!ReplaceLevel("bonus level")) return;
+  if (!Instantiate(m_levelData->GetBonusLevelToIndex(levelBonusItemInfo), "bonus level")) return;
+  m_currentLevel->Init(isInitCrystal, isEnablePuzzle);
+}
+
+void LevelManager::HideLevel() {
+  if (LevelController* level = m_currentLevel.Get()) level->GetGameObject().SetActive(false);
+}
+
+bool LevelManager::IsAllUseZones() {
+  LevelController* level = m_currentLevel.Get();
+  return level && level->IsAllUseZones();
+}
+
+bool LevelManager::CheckEndLevel() {
+  LevelController* level = m_currentLevel.Get();
+  return level && level->CheckAllPopItItems();
+}

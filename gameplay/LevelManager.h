@@ -1,0 +1,53 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+class ObjectTemplate;
+}
+class LevelBonusItemInfo;
+class LevelController;
+class LevelData;
+
+// The scene component that creates the current level from the level catalogue, replaces it by the
+// next one and starts bonus levels. The new level's object is a child of the manager's object; the
+// one it replaces is destroyed at the end of the frame.
+class LevelManager : public engine::Component {
+ public:
+  static LevelManager* Instance() { return s_instance.Get(); }
+
+  LevelController* CurrentLevel() const;
+  engine::Transform* TransformCurrentLevel() const;
+  ::LevelData* LevelData() const { return m_levelData; }
+  // Tests and tools may hand the manager a catalogue of their own.
+  void SetLevelData(::LevelData* levelData) { m_levelData = levelData; }
+
+  void GenerateCurrentLevel() { GenerateLevel(); }
+  void GenerateNextLevel();
+  void GenerateLevel();
+  void GenerateBonusLevel(const LevelBonusItemInfo& levelBonusItemInfo, bool isInitCrystal, bool isEnablePuzzle);
+  void GenerateNextBonusLevel(const LevelBonusItemInfo& levelBonusItemInfo, bool isInitCrystal, bool isEnablePuzzle) {
+    GenerateBonusLevel(levelBonusItemInfo, isInitCrystal, isEnablePuzzle);
+  }
+  void HideLevel();
+  bool IsAllUseZones();
+  bool CheckEndLevel();
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+
+ private:
+  static void LaunchInterstitialAttempt();
+  void DestroyCurrentLevel();
+  // The interstitial attempt and the end of the current level; false when there is no catalogue.
+  bool ReplaceLevel(const char* what);
+  // Instantiates the template under the manager; false, with the reason in the log, when it holds no level.
+  bool Instantiate(const engine::ObjectTemplate* levelTemplate, const char* what);
+
+  engine::Ref<LevelController> m_currentLevel;
+  ::LevelData* m_levelData = nullptr;
+  bool m_levelDataTaken = false;
+  static inline engine::Ref<LevelManager> s_instance;
+};
