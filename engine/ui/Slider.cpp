@@ -1,48 +1,106 @@
 #include "engine/ui/Slider.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/FieldReader.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/ObjectReadContext.h"
+#include "engine/ui/EnumField.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
 
-void Slider::SetValue(float value) {
-  value_ = std::clamp(value, minValue_, maxValue_);
-  UpdateFill();
+float Slider::Clamped(float value) const {
+  value = std::clamp(value, std::min(min_, max_), std::max(min_, max_));
+  return wholeNumbers_ ? std::round(value) : value;
 }
 
-void Slider::SetRange(float minValue, float maxValue) {
-  minValue_ = std::min(minValue, maxValue);
-  maxValue_ = std::max(minValue, maxValue);
+void Slider::SetValueWithoutNotify(float value) {
+  value_ = Clamped(value);
+  UpdateVisuals();
+}
+
+void Slider::SetValue(float value) {
+  const float old = value_;
+  SetValueWithoutNotify(value);
+  if (value_ != old) valueChanged_.Raise(value_);
+}
+
+float Slider::NormalizedValue() const { return max_ == min_ ? 0 : (value_ - min_) / (max_ - min_); }
+
+void Slider::SetRange(float min, float max) {
+  min_ = min;
+  max_ = max;
   SetValue(value_);
 }
 
-float Slider::NormalizedValue() const {
-  return maxValue_ > minValue_ ? (value_ - minValue_) / (maxValue_ - minValue_) : 0.0f;
+void Slider::SetWholeNumbers(bool whole) {
+  wholeNumbers_ = whole;
+  SetValue(value_);
+}
+
+void Slider::SetDirection(Direction d) {
+  direction_ = d;
+  UpdateVisuals();
 }
 
 void Slider::SetFillRect(RectTransform* fill) {
   fill_ = fill;
-  UpdateFill();
+  UpdateVisuals();
 }
 
-void Slider::UpdateFill() {
-  RectTransform* fill = fill_.Get();
-  if (!fill) return;
-  fill->SetAnchors({0, fill->AnchorMin().y}, {NormalizedValue(), fill->AnchorMax().y});
+void Slider::SetHandleRect(RectTransform* handle) {
+  handle_ = handle;
+  UpdateVisuals();
 }
 
-void Slider::ReadFields(const nlohmann::json& fields, ObjectReadContext& context) {
-  const FieldReader reader(fields, context.Path());
-  float minValue = minValue_, maxValue = maxValue_;
-  reader.Read("minValue", minValue);
-  reader.Read("maxValue", maxValue);
-  SetRange(minValue, maxValue);
-  float value = value_;
-  if (reader.Read("value", value)) SetValue(value);
-  context.ObjectRef<RectTransform>(reader, "fillRect", [this](RectTransform* fill) { SetFillRect(fill); });
+void Slider::UpdateVisuals() {
+  const int axis = direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
+  const bool reversed = direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+  const float t = NormalizedValue();
+  if (RectTransform* fill = fill_.Get()) {
+    glm::vec2 lo(0), hi(1);
+    if (reversed) lo[axis] = 1 - t;
+    else hi[axis] = t;
+    fill->SetAnchors(lo, hi);
+  }
+  if (RectTransform* handle = handle_.Get()) {
+    glm::vec2 lo(0), hi(1);
+    lo[axis] = hi[axis] = reversed ? 1 - t : t;
+    handle->SetAnchors(lo, hi);
+  }
+}
+
+void Slider::SetFromPointer(const PointerEventData& data) {
+  if (!IsInteractable()) return;
+  const RectTransform& rect = RectTransform::Of(GetGameObject());
+  const Rect r = rect.GetRect();
+  const glm::vec2 local = rect.ScreenToLocal(data.position);
+  const int axis = direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
+  const float size = r.Size()[axis];
+  if (size <= 0) return;
+  float t = std::clamp((local[axis] - r.Min()[axis]) / size, 0.0f, 1.0f);
+  if (direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom) t = 1 - t;
+  SetNormalizedValue(t);
+}
+
+void Slider::OnPointerDown(const PointerEventData& data) {
+  Selectable::OnPointerDown(data);
+  SetFromPointer(data);
+}
+
+void Slider::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
+  Selectable::ReadFields(json, context);
+  FieldReader fields(json, context.Path());
+  fields.Read("minValue", min_);
+  fields.Read("maxValue", max_);
+  fields.Read("wholeNumbers", wholeNumbers_);
+  fields.Read("value", value_);
+  ReadEnumField(fields, "direction", direction_, Direction::TopToBottom);
+  context.ObjectRef<RectTransform>(fields, "fillRect", [this](RectTransform* r) { SetFillRect(r); });
+  context.ObjectRef<RectTransform>(fields, "handleRect", [this](RectTransform* r) { SetHandleRect(r); });
+  value_ = Clamped(value_);
 }
 
 }  // namespace engine::ui

@@ -1,30 +1,50 @@
 #pragma once
-#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine::ui {
 
 class RectTransform;
 
-// A bar that shows a value between a minimum and a maximum by stretching its fill rect from the
-// left: the fill's right anchor sits at the value's fraction of the bar.
-class Slider : public Component {
+// A value between a minimum and a maximum shown by a fill rectangle (its anchors span the filled
+// part of the slider) and optionally a handle; pressing or dragging sets the value from the pointer
+// while the slider is interactable. Loading bars and settings sliders.
+class Slider : public Selectable, public IDragHandler {
  public:
+  enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+
   float Value() const { return value_; }
-  void SetValue(float value);  // kept within [MinValue, MaxValue]
-  float MinValue() const { return minValue_; }
-  float MaxValue() const { return maxValue_; }
-  void SetRange(float minValue, float maxValue);
+  void SetValue(float value);
+  // Sets the value without raising the change event.
+  void SetValueWithoutNotify(float value);
   float NormalizedValue() const;
+  void SetNormalizedValue(float t) { SetValue(min_ + (max_ - min_) * t); }
+  void SetRange(float min, float max);
+  void SetWholeNumbers(bool whole);
+  void SetDirection(Direction d);
   void SetFillRect(RectTransform* fill);
+  void SetHandleRect(RectTransform* handle);
+  Event<float>& OnValueChanged() { return valueChanged_; }
+
+  void OnPointerDown(const PointerEventData& data) override;
+  void OnBeginDrag(const PointerEventData& data) override { SetFromPointer(data); }
+  void OnDrag(const PointerEventData& data) override { SetFromPointer(data); }
+  void OnEndDrag(const PointerEventData&) override {}
+
   void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
 
  private:
-  void UpdateFill();
-  float value_ = 0;
-  float minValue_ = 0;
-  float maxValue_ = 1;
+  float Clamped(float value) const;
+  void SetFromPointer(const PointerEventData& data);
+  void UpdateVisuals();
+
+  float min_ = 0, max_ = 1, value_ = 0;
+  bool wholeNumbers_ = false;
+  Direction direction_ = Direction::LeftToRight;
   Ref<RectTransform> fill_;
+  Ref<RectTransform> handle_;
+  Event<float> valueChanged_;
 };
 
 }  // namespace engine::ui

@@ -18,6 +18,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ToneEffect.h"
 #include "engine/ui/Slider.h"
@@ -42,6 +43,7 @@ void RegisterUiTypes() {
   TypeRegistry::RegisterComponent<RectMask>("RectMask");
   TypeRegistry::RegisterComponent<ToneEffect>("ToneEffect");
   TypeRegistry::RegisterComponent<ContentSizeFitter>("ContentSizeFitter");
+  TypeRegistry::RegisterComponent<Slider>("Slider");
 
   // What authored bindings and clip events may call on UI components.
   Operations::Register<Button>("Press", [](Button& b) { b.Press(); });
