@@ -262,7 +262,7 @@ class HiddenGlWindow {
   ~HiddenGlWindow() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
-    if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (started_) SDL_Quit();
   }
   HiddenGlWindow(const HiddenGlWindow&) = delete;
   HiddenGlWindow& operator=(const HiddenGlWindow&) = delete;
