@@ -157,7 +157,7 @@ void GlRenderer::DrawBillboards(const RenderFrame& frame) {
   for (const BillboardBatch& batch : frame.billboards.Batches()) {
     gl_.BlendFunc(GL_SRC_ALPHA, batch.blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     gl_.BindTexture(GL_TEXTURE_2D, cache_->TextureFor(batch.texture));
-    DrawQuads(scratch_, batch.first, batch.count);
+    DrawQuads(batch.first, batch.count);
   }
   gl_.DepthMask(GL_TRUE);
 }
@@ -185,7 +185,7 @@ void GlRenderer::DrawUi(const RenderFrame& frame) {
     }
     gl_.Uniform1i(quad_->Uniform("uTextMode"), batch.kind == QuadKind::Text ? 1 : 0);
     gl_.BindTexture(GL_TEXTURE_2D, cache_->TextureFor(batch.texture));
-    DrawQuads(scratch_, batch.firstQuad, batch.quadCount);
+    DrawQuads(batch.firstQuad, batch.quadCount);
   }
   gl_.Disable(GL_SCISSOR_TEST);
 }
@@ -206,7 +206,7 @@ void GlRenderer::UploadQuads(const std::vector<QuadVertex>& vertices) {
                  GL_STREAM_DRAW);
 }
 
-void GlRenderer::DrawQuads(const std::vector<QuadVertex>&, size_t firstQuad, size_t quadCount) {
+void GlRenderer::DrawQuads(size_t firstQuad, size_t quadCount) {
   gl_.BindVertexArray(quadVao_);
   gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadCount * 6), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(firstQuad * 6 * sizeof(std::uint32_t)));

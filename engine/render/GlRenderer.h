@@ -42,7 +42,7 @@ class GlRenderer final : public IRenderer {
   void DrawMeshes(const RenderFrame& frame);
   void DrawBillboards(const RenderFrame& frame);
   void DrawUi(const RenderFrame& frame);
-  void DrawQuads(const std::vector<QuadVertex>& vertices, size_t firstQuad, size_t quadCount);
+  void DrawQuads(size_t firstQuad, size_t quadCount);
   void UploadQuads(const std::vector<QuadVertex>& vertices);
 
   GlApi gl_;
