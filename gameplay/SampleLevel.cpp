@@ -2,6 +2,10 @@
 
 #include <vector>
 
+#include "content/LevelBonusItemInfo.h"
+#include "content/LevelData.h"
+#include "content/LevelVariantsData.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MeshData.h"
 #include "engine/physics/BoxCollider.h"
@@ -131,4 +135,34 @@ engine::GameObject* SampleLevel::MakeCamera() {
   object->GetTransform().SetPosition({0, 0, -kCameraDistance});
   object->AddComponent<engine::Camera>();
   return object;
+}
+
+namespace {
+LevelInfos AddSample(engine::AssetDatabase& assets, const SampleLevelShape& shape, const std::string& name) {
+  engine::ObjectTemplate* level = assets.Add("Sample Levels/" + name, SampleLevel::MakeTemplate(shape, name));
+  auto* pool = assets.Add("Sample Levels/" + name + " Pool", std::make_unique<LevelVariantsData>());
+  pool->m_levels = {level};
+  return {pool, level, name};
+}
+}  // namespace
+
+LevelData* SampleLevel::AddCatalogue(engine::AssetDatabase& assets) {
+  auto* catalogue = assets.Add("Sample Levels/Catalogue", std::make_unique<LevelData>());
+  const SampleLevelShape shapes[] = {{.columns = 2, .rows = 1, .bubblesPerSide = 2, .countCrystal = 1},
+                                     {.columns = 2, .rows = 2, .bubblesPerSide = 2, .countCrystal = 2},
+                                     {.columns = 3, .rows = 2, .bubblesPerSide = 2, .countCrystal = 3},
+                                     {.columns = 3, .rows = 2, .bubblesPerSide = 3, .countCrystal = 5}};
+  int index = 0;
+  for (const SampleLevelShape& shape : shapes) {
+    catalogue->m_levels.push_back(AddSample(assets, shape, "Sample " + std::to_string(++index)));
+    catalogue->m_levelVariants.push_back(catalogue->m_levels.back().m_levelVariant);
+  }
+  return catalogue;
+}
+
+LevelBonusItemInfo* SampleLevel::AddBonus(engine::AssetDatabase& assets) {
+  auto* bonus = assets.Add("Sample Levels/Bonus", std::make_unique<LevelBonusItemInfo>());
+  bonus->m_reward = AddSample(assets, {.columns = 2, .rows = 1, .bubblesPerSide = 3, .countCrystal = 2, .bonus = true},
+                              "Sample Simple");
+  return bonus;
 }

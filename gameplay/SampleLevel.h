@@ -3,6 +3,12 @@
 
 #include "engine/core/ObjectTemplate.h"
 
+namespace engine {
+class AssetDatabase;
+}
+class LevelBonusItemInfo;
+class LevelData;
+
 // A small toy built in code with the same wiring as an authored level: a grid of square parts that
 // touch their grid neighbours, each one piece with n×n bubbles, a frame of zones where the grid is
 // and a tray of parts below it at scale 0.75. The camera of MakeCamera sees all of it.
@@ -27,4 +33,9 @@ class SampleLevel {
   static std::unique_ptr<engine::ObjectTemplate> MakeTemplate(const SampleLevelShape& shape, std::string name = "Sample Level");
   // A main camera at (0, 0, −10) looking along +z with the default field of view.
   static engine::GameObject* MakeCamera();
+  // A catalogue of a few sample toys of growing size, the last ones drawn at random, added to the
+  // database under "Sample Levels/".
+  static LevelData* AddCatalogue(engine::AssetDatabase& assets);
+  // A bonus level of a sample simple, added under "Sample Levels/".
+  static LevelBonusItemInfo* AddBonus(engine::AssetDatabase& assets);
 };

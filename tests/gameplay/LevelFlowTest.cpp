@@ -2,6 +2,7 @@
 
 #include "LevelFixture.h"
 #include "gameplay/LevelBonusController.h"
+#include "gameplay/LevelConductor.h"
 
 namespace {
 
@@ -152,6 +153,35 @@ TEST_F(LevelFlowTest, BonusWithoutPuzzleRaisesInitPopFirstAndPlacesEveryPart) {
     EXPECT_TRUE(part->IsUse());
     EXPECT_EQ(part->GetTransform().Parent(), level.m_completeDummy.Get());
   }
+}
+
+TEST_F(LevelFlowTest, ConductorMovesOnOnceAMomentAfterTheEnd) {
+  auto* conductor = engine::GameObject::Create("Conductor")->AddComponent<LevelConductor>();
+  UseShape(TenBubbles());
+  conductor->StartCurrentLevel();
+  LevelController* first = manager->CurrentLevel();
+  first->EndLevel();
+  first->EndLevel();  // a second end of the same level changes nothing
+  engine.StepUntil([] { return false; }, LevelConductor::kAfterEndLevelTime - 0.1);
+  EXPECT_EQ(manager->CurrentLevel(), first);
+  engine.StepUntil([] { return false; }, 0.2);
+  EXPECT_NE(manager->CurrentLevel(), first);
+  EXPECT_EQ(player->Level(), 2);
+  EXPECT_EQ(conductor->LevelsStarted(), 2);
+}
+
+TEST_F(LevelFlowTest, ConductorEndsAnEndlessLevelWhenItsStressRunsOut) {
+  settings.isPopItEndless = 1;
+  settings.countUpdatePopIt = 1;
+  engine::GameObject::Create("Conductor")->AddComponent<LevelConductor>();
+  Generate(TenBubbles());
+  Counter<> ended(LevelController::OnEndLevel);
+  Settle();
+  PopAllOnce();
+  engine.StepUntil([] { return false; }, 1.5);
+  EXPECT_EQ(ended.count, 0);
+  PopAllOnce();
+  EXPECT_EQ(ended.count, 1);
 }
 
 class BonusTest : public LevelFlowTest {

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "../gameplay/LevelFixture.h"
+#include "bot/LevelBot.h"
+#include "gameplay/LevelConductor.h"
+
+namespace {
+
+class LevelBotTest : public LevelFixture {
+ protected:
+  LevelConductor* conductor = nullptr;
+  LevelBot* bot = nullptr;
+
+  void SetUp() override {
+    LevelFixture::SetUp();
+    manager->SetLevelData(SampleLevel::AddCatalogue(engine.Assets()));
+    conductor = engine::GameObject::Create("Conductor")->AddComponent<LevelConductor>();
+    conductor->StartCurrentLevel();
+  }
+  LevelBot& StartBot(int levels) {
+    bot = engine::GameObject::Create("Bot")->AddComponent<LevelBot>();
+    bot->m_levels = levels;
+    bot->m_quitWhenDone = false;
+    return *bot;
+  }
+};
+
+TEST_F(LevelBotTest, PlaysLevelsThroughThePointerUntilTheGameHasMovedOn) {
+  LevelBot& played = StartBot(3);
+  bool flewBack = false;
+  ASSERT_TRUE(engine.StepUntil(
+      [&] {
+        flewBack = flewBack || controller->ReturnSequence().IsActive();
+        return played.IsDone();
+      },
+      600));
+  EXPECT_FALSE(played.Failed());
+  EXPECT_EQ(played.GetSummary().levelsPlayed, 3);
+  EXPECT_EQ(player->Level(), 4);
+  EXPECT_EQ(conductor->LevelsStarted(), 4);  // the fourth level has been started
+  ASSERT_NE(manager->CurrentLevel(), nullptr);
+  EXPECT_EQ(manager->CurrentLevel()->CurrentStateZone(), 0);
+  EXPECT_TRUE(flewBack);
+  EXPECT_GT(player->GetCountPop(TypeCountPop::PopIt), 0);
+  EXPECT_NE(played.SummaryJson().find("\"levelsPlayed\": 3"), std::string::npos);
+}
+
+TEST_F(LevelBotTest, GivesUpALevelThatCannotEnd) {
+  GameManager::OnSuccessTouch.Raise(true);  // nothing the bot does reaches the level
+  LevelBot& stuck = StartBot(1);
+  stuck.m_maxSecondsPerLevel = 20;
+  ASSERT_TRUE(engine.StepUntil([&] { return stuck.IsDone(); }, 60));
+  EXPECT_TRUE(stuck.Failed());
+  EXPECT_EQ(stuck.GetSummary().levelsPlayed, 0);
+  EXPECT_EQ(stuck.GetSummary().levelsFailed, 1);
+  GameManager::OnSuccessTouch.Raise(false);
+}
+
+}  // namespace
