@@ -14,6 +14,7 @@
 #include "engine/prefs/PrefsService.h"
 #include "feedback/FeedbackTypes.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/LevelRecipeTypes.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ class GameManagerTest : public ::testing::Test {
     engine.AddService(std::make_unique<engine::PrefsService>(engine, engine::PrefsStore::InMemory()));
     RegisterContentTypes();
     RegisterFeedbackTypes();
+    RegisterLevelRecipeTypes();
     settings.levelRewardVersion = 2;
     settings.levelGenerateType = 2;
     GameSettings::SetSource([this]() -> const TesseraGameConfig& { return settings; });

@@ -1,11 +1,17 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "content/ContentTypes.h"
+#include "content/LevelBonusItemInfo.h"
+#include "content/LevelData.h"
+#include "content/LevelVariantsData.h"
 #include "engine/core/AssetDatabase.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
@@ -273,6 +279,66 @@ TEST_F(RecipeAssetTest, AFieldOfTheWrongShapeIsNamed) {
   engine::LogCapture log;
   EXPECT_EQ(engine.Assets().Load<engine::ObjectTemplate>("Levels/Odd"), nullptr);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "field 'tray'"));
+}
+
+
+// The shipped content, loaded as the game loads it.
+class ShippedLevelsTest : public ::testing::Test {
+ protected:
+  ShippedLevelsTest() {
+    RegisterContentTypes();
+    RegisterLevelRecipeTypes();
+    if (!engine::TypeRegistry::FindAsset("SoundData")) engine::TypeRegistry::RegisterAsset<engine::DataAsset>("SoundData");
+  }
+  static const ToyBlueprint& BlueprintOf(const engine::ObjectTemplate* level) {
+    auto* recipe = dynamic_cast<const LevelRecipeTemplate*>(level);
+    if (!recipe || !recipe->Blueprint()) throw std::runtime_error("not a level recipe");
+    return *recipe->Blueprint();
+  }
+  engine::Engine engine;
+};
+
+struct CatalogueRule {
+  const char* path;
+  int fewestParts, mostParts, fewestBubbles, mostBubbles;
+};
+
+TEST_F(ShippedLevelsTest, EveryRecipeLoadsAndBothCataloguesHoldFiftyLevelsOfTwentyToys) {
+  engine::LogCapture log;
+  const auto recipes = engine.Assets().LoadAll<LevelRecipeTemplate>("Levels/Recipes");
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+  EXPECT_GT(recipes.size(), 100u);
+  for (const CatalogueRule& rule : {CatalogueRule{"Data Manager/Levels/LevelDataEasy", 2, 3, 1, 1000},
+                                    CatalogueRule{"Data Manager/Levels/LevelDataBase", 3, 6, 20, 80}}) {
+    auto* catalogue = engine.Assets().Load<LevelData>(rule.path);
+    ASSERT_NE(catalogue, nullptr) << rule.path;
+    EXPECT_GE(catalogue->m_levels.size(), 50u);
+    std::set<std::string> outlines;
+    for (const LevelInfos& info : catalogue->m_levels) {
+      const ToyBlueprint& level = BlueprintOf(info.m_selectLevel);
+      outlines.insert(level.recipe.outlineShape);
+      const int parts = static_cast<int>(level.layout.parts.size()), bubbles = level.layout.BubbleCount();
+      EXPECT_TRUE(parts >= rule.fewestParts && parts <= rule.mostParts) << info.name << ": " << parts;
+      EXPECT_TRUE(bubbles >= rule.fewestBubbles && bubbles <= rule.mostBubbles) << info.name << ": " << bubbles;
+      EXPECT_GE(bubbles, level.recipe.crystals);
+      EXPECT_NE(info.m_levelVariant, nullptr) << info.name;
+    }
+    EXPECT_GE(outlines.size(), 20u) << rule.path;
+    const auto pools = catalogue->m_levelVariants;
+    EXPECT_GE(std::count_if(pools.begin(), pools.end(), [](const LevelVariantsData* p) { return p->m_levels.size() >= 3; }), 12)
+        << rule.path;
+  }
+}
+
+TEST_F(ShippedLevelsTest, BonusLevelsAreSinglePieceSimplesThatTurn) {
+  const auto bonuses = engine.Assets().LoadAll<LevelBonusItemInfo>("Levels/Bonus");
+  EXPECT_GE(bonuses.size(), 12u);
+  for (const LevelBonusItemInfo* bonus : bonuses) {
+    const ToyBlueprint& level = BlueprintOf(bonus->m_reward.m_selectLevel);
+    EXPECT_TRUE(level.recipe.bonus) << bonus->levelName;
+    EXPECT_EQ(level.layout.parts.size(), 1u) << bonus->levelName;
+    EXPECT_GE(level.layout.BubbleCount(), level.recipe.crystals);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,319 @@
+#include "tools/levelgen/LevelSetGenerator.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+
+#include <fmt/format.h>
+#include <glm/common.hpp>
+
+#include "gameplay/ToyLayout.h"
+
+namespace {
+constexpr int kCatalogueLength = 50;
+constexpr float kToySize = 3.0f;
+constexpr float kTrayScale = 0.75f;
+constexpr float kRowWidth = 6.6f;
+constexpr float kGap = 0.3f;
+const glm::vec2 kToyCenter{0, 1.6f};
+
+struct CutPlan {
+  std::string label;
+  std::string kind;
+  std::vector<float> at;
+  std::vector<float> atY;
+};
+
+std::vector<float> Evenly(int count, float from) {
+  std::vector<float> angles;
+  for (int i = 0; i < count; ++i) angles.push_back(from + 360.0f * static_cast<float>(i) / static_cast<float>(count));
+  return angles;
+}
+
+std::vector<CutPlan> Cuts(bool easy) {
+  const float third = kToySize / 6;
+  if (easy)
+    return {{"Halves", "vertical", {0}, {}},
+            {"Top And Bottom", "horizontal", {0}, {}},
+            {"Thirds", "radial", Evenly(3, 90), {}},
+            {"Turned Thirds", "radial", Evenly(3, 30), {}},
+            {"Strips", "vertical", {-third, third}, {}}};
+  return {{"Wedges 3", "radial", Evenly(3, 90), {}},
+          {"Quarters", "grid", {0}, {0}},
+          {"Wedges 4", "radial", Evenly(4, 45), {}},
+          {"Wedges 5", "radial", Evenly(5, 90), {}},
+          {"Wedges 6", "radial", Evenly(6, 30), {}},
+          {"Six Tiles", "grid", {-third, third}, {0}}};
+}
+
+// A fixed shuffle of the tray order, so parts do not wait in the order of their zones.
+std::vector<size_t> TrayOrder(size_t count, const std::string& name) {
+  std::vector<size_t> order(count);
+  for (size_t i = 0; i < count; ++i) order[i] = i;
+  std::uint32_t state = 2166136261u;
+  for (char c : name) state = (state ^ static_cast<std::uint8_t>(c)) * 16777619u;
+  for (size_t i = count; i > 1; --i) {
+    state = state * 1664525u + 1013904223u;
+    std::swap(order[i - 1], order[state % i]);
+  }
+  return order;
+}
+
+// Rows of parts below the frame, each row centred, every part at the tray scale.
+std::vector<glm::vec2> LayTray(const ToyLayout& layout, const std::string& name) {
+  glm::vec2 toyMin, toyMax;
+  Polygon2D::Bounds(layout.outline, toyMin, toyMax);
+  std::vector<glm::vec2> tray(layout.parts.size());
+  std::vector<std::vector<size_t>> rows(1);
+  float width = 0;
+  for (size_t index : TrayOrder(layout.parts.size(), name)) {
+    glm::vec2 min, max;
+    Polygon2D::Bounds(layout.parts[index].outline, min, max);
+    const float w = (max.x - min.x) * kTrayScale;
+    if (!rows.back().empty() && width + kGap + w > kRowWidth) {
+      rows.emplace_back();
+      width = 0;
+    }
+    width += (rows.back().empty() ? 0 : kGap) + w;
+    rows.back().push_back(index);
+  }
+  float top = kToyCenter.y + toyMin.y - 0.45f;
+  for (const std::vector<size_t>& row : rows) {
+    float rowWidth = -kGap, rowHeight = 0;
+    for (size_t index : row) {
+      glm::vec2 min, max;
+      Polygon2D::Bounds(layout.parts[index].outline, min, max);
+      rowWidth += (max.x - min.x) * kTrayScale + kGap;
+      rowHeight = std::max(rowHeight, (max.y - min.y) * kTrayScale);
+    }
+    float left = -rowWidth / 2;
+    for (size_t index : row) {
+      glm::vec2 min, max;
+      Polygon2D::Bounds(layout.parts[index].outline, min, max);
+      tray[index] = {left - min.x * kTrayScale, top - rowHeight / 2 - (min.y + max.y) / 2 * kTrayScale};
+      left += (max.x - min.x) * kTrayScale + kGap;
+    }
+    top -= rowHeight + kGap;
+  }
+  return tray;
+}
+
+// One drop box per part over a point well inside it.
+std::vector<std::vector<LevelRecipe::ZoneCollider>> Zones(const ToyLayout& layout) {
+  std::vector<std::vector<LevelRecipe::ZoneCollider>> zones;
+  for (const ToyLayout::Part& part : layout.parts) {
+    glm::vec2 min, max;
+    Polygon2D::Bounds(part.outline, min, max);
+    glm::vec2 centre(0);
+    if (!Polygon2D::Contains(part.outline, centre) || Polygon2D::DistanceToEdges(part.outline, centre) < 0.15f)
+      if (!part.bubbles.empty()) centre = part.bubbles[part.bubbles.size() / 2];
+    const glm::vec2 size = glm::max((max - min) * 0.55f, glm::vec2(0.3f));
+    zones.push_back({{centre, size}});
+  }
+  return zones;
+}
+
+bool EveryPartHasBubbles(const ToyLayout& layout, size_t least) {
+  return std::all_of(layout.parts.begin(), layout.parts.end(),
+                     [least](const ToyLayout::Part& p) { return p.bubbles.size() >= least; });
+}
+
+nlohmann::json Points(const std::vector<glm::vec2>& points) {
+  nlohmann::json list = nlohmann::json::array();
+  for (glm::vec2 p : points) list.push_back({std::round(p.x * 1000) / 1000, std::round(p.y * 1000) / 1000});
+  return list;
+}
+
+nlohmann::json Vec(glm::vec2 p) { return {std::round(p.x * 1000) / 1000, std::round(p.y * 1000) / 1000}; }
+
+std::string Slug(std::string text) {
+  std::erase(text, ' ');
+  return text;
+}
+
+// Lays out the tray and the zones of a recipe whose cut and lattice are chosen; false when the
+// toy it makes is not a good level.
+bool Complete(LevelRecipe& recipe, size_t leastBubblesPerPart, std::string& why) {
+  recipe.tray.clear();
+  recipe.zonesAuthored = false;
+  recipe.crystals = 0;
+  ToyLayout first = ToyLayout::Build(recipe);
+  for (const std::string& error : first.errors)
+    if (error.rfind("tray:", 0) != 0) {
+      why = error;
+      return false;
+    }
+  if (first.parts.empty()) {
+    why = "no parts";
+    return false;
+  }
+  if (!EveryPartHasBubbles(first, leastBubblesPerPart)) {
+    why = "a part with too few bubbles";
+    return false;
+  }
+  recipe.tray = LayTray(first, recipe.name);
+  recipe.zones = Zones(first);
+  recipe.zonesAuthored = true;
+  return true;
+}
+}  // namespace
+
+const std::vector<LevelSetGenerator::Toy>& LevelSetGenerator::Toys() {
+  static const std::vector<Toy> toys = {
+      {"heart", "Heart"},     {"star", "Star"},         {"circle", "Bubble"},   {"cat", "Cat"},
+      {"apple", "Apple"},     {"flower", "Flower"},     {"square", "Pillow"},   {"bear", "Bear"},
+      {"hexagon", "Honeycomb"}, {"fish", "Fish"},       {"clover", "Clover"},   {"egg", "Egg"},
+      {"star6", "Snowflake"}, {"mouse", "Mouse"},       {"pumpkin", "Pumpkin"}, {"octagon", "Octagon"},
+      {"cloud", "Cloud"},     {"turtle", "Turtle"},     {"drop", "Drop"},       {"sun", "Sun"},
+      {"butterfly", "Butterfly"}, {"gear", "Gear"},     {"ellipse", "Pebble"},  {"shield", "Shield"},
+      {"bunny", "Bunny"},     {"leaf", "Leaf"},         {"diamond", "Diamond"}, {"house", "House"},
+      {"triangle", "Triangle"}};
+  return toys;
+}
+
+const std::vector<std::string>& LevelSetGenerator::BonusShapes() {
+  static const std::vector<std::string> shapes = {"heart", "star", "circle", "cat",   "apple", "flower",
+                                                  "bear",  "fish", "clover", "mouse", "cloud", "turtle",
+                                                  "sun",   "egg"};
+  return shapes;
+}
+
+nlohmann::json LevelSetGenerator::RecipeJson(const LevelRecipe& r) {
+  nlohmann::json fields = {{"name", r.name}, {"outline", r.outlineShape}, {"size", r.size},
+                           {"cut", {{"kind", r.cutKind}, {"at", r.cutAt}}},
+                           {"lattice", {{"spacing", r.spacing}, {"radius", r.bubbleRadius}, {"height", r.bubbleHeight}, {"layout", r.layout}}},
+                           {"depth", r.depth}, {"toyCenter", Vec(r.toyCenter)}, {"trayScale", r.trayScale},
+                           {"tray", Points(r.tray)}, {"crystals", r.crystals}, {"bonus", r.bonus}};
+  if (!r.cutAtY.empty()) fields["cut"]["atY"] = r.cutAtY;
+  nlohmann::json zones = nlohmann::json::array();
+  for (const auto& zone : r.zones) {
+    nlohmann::json colliders = nlohmann::json::array();
+    for (const auto& box : zone) colliders.push_back({{"center", Vec(box.center)}, {"size", Vec(box.size)}});
+    zones.push_back({{"colliders", colliders}});
+  }
+  fields["zones"] = zones;
+  nlohmann::json colors = nlohmann::json::array();
+  for (const engine::Color& c : r.colors) colors.push_back({c.r, c.g, c.b});
+  if (!colors.empty()) fields["colors"] = colors;
+  return {{"type", "LevelRecipe"}, {"fields", fields}};
+}
+
+std::vector<LevelSetGenerator::Variant> LevelSetGenerator::MakeTier(const Toy& toy, bool easy, std::vector<File>& files) {
+  std::vector<Variant> variants;
+  const std::string tier = easy ? "Easy" : "Base";
+  for (const CutPlan& cut : Cuts(easy)) {
+    LevelRecipe recipe;
+    recipe.name = toy.title + " " + cut.label;
+    recipe.outlineShape = toy.shape;
+    recipe.size = kToySize;
+    recipe.cutKind = cut.kind;
+    recipe.cutAt = cut.at;
+    recipe.cutAtY = cut.atY;
+    recipe.toyCenter = kToyCenter;
+    recipe.trayScale = kTrayScale;
+    std::string why;
+    int parts = 0, bubbles = 0;
+    bool found = false;
+    // the widest lattice that gives the tier its share of bubbles, every part holding a few
+    for (float spacing : {0.5f, 0.45f, 0.41f, 0.37f, 0.34f, 0.31f}) {
+      recipe.spacing = spacing;
+      recipe.bubbleRadius = spacing * 0.38f;
+      recipe.bubbleHeight = recipe.bubbleRadius * 0.75f;
+      if (!Complete(recipe, 2, why)) continue;
+      const ToyLayout layout = ToyLayout::Build(recipe);
+      parts = static_cast<int>(layout.parts.size());
+      bubbles = layout.BubbleCount();
+      const bool partsFit = easy ? parts >= 2 && parts <= 3 : parts >= 3 && parts <= 6;
+      if (!layout.IsValid()) {
+        why = layout.errors[0];
+        break;
+      }
+      if (!partsFit) {
+        why = fmt::format("{} parts", parts);
+        break;
+      }
+      why = fmt::format("{} bubbles", bubbles);
+      if (bubbles >= (easy ? 14 : 24) && bubbles <= (easy ? 50 : 80)) {
+        found = true;
+        break;
+      }
+    }
+    if (!found) {
+      skipped.push_back(tier + " " + recipe.name + ": " + why);
+      continue;
+    }
+    recipe.crystals = std::min(easy ? 3 : 5, bubbles);
+    const std::string path = "Levels/Recipes/" + tier + "/" + Slug(recipe.name);
+    files.push_back({path, RecipeJson(recipe)});
+    variants.push_back({path, parts});
+  }
+  std::stable_sort(variants.begin(), variants.end(), [](const Variant& a, const Variant& b) { return a.parts < b.parts; });
+  return variants;
+}
+
+std::vector<LevelSetGenerator::File> LevelSetGenerator::Generate() {
+  std::vector<File> files;
+  for (bool easy : {true, false}) {
+    const std::string tier = easy ? "Easy" : "Base";
+    std::vector<std::pair<const Toy*, std::vector<Variant>>> toys;
+    nlohmann::json pools = nlohmann::json::array();
+    for (const Toy& toy : Toys()) {
+      std::vector<Variant> variants = MakeTier(toy, easy, files);
+      if (variants.empty()) continue;
+      nlohmann::json levels = nlohmann::json::array();
+      for (const Variant& v : variants) levels.push_back(v.path);
+      const std::string pool = "Levels/Pools/" + tier + "/" + Slug(toy.title);
+      files.push_back({pool, {{"type", "LevelVariantsData"}, {"fields", {{"m_levels", levels}}}}});
+      pools.push_back(pool);
+      toys.emplace_back(&toy, std::move(variants));
+    }
+    nlohmann::json levels = nlohmann::json::array();
+    for (int i = 0; i < kCatalogueLength && !toys.empty(); ++i) {
+      const auto& [toy, variants] = toys[static_cast<size_t>(i) % toys.size()];
+      const size_t round = static_cast<size_t>(i) / toys.size();
+      const Variant& variant = variants[std::min(round, variants.size() - 1)];
+      levels.push_back({{"name", fmt::format("Level {} {}", i + 1, toy->title)},
+                        {"m_levelVariant", "Levels/Pools/" + tier + "/" + Slug(toy->title)},
+                        {"m_selectLevel", variant.path}});
+    }
+    files.push_back({"Data Manager/Levels/LevelData" + tier,
+                     {{"type", "LevelData"}, {"fields", {{"m_levels", levels}, {"m_levelVariants", pools}}}}});
+  }
+  for (const std::string& shape : BonusShapes()) {
+    const auto toy = std::find_if(Toys().begin(), Toys().end(), [&](const Toy& t) { return t.shape == shape; });
+    LevelRecipe recipe;
+    recipe.name = toy->title + " Simple";
+    recipe.outlineShape = shape;
+    recipe.size = kToySize;
+    recipe.toyCenter = kToyCenter;
+    recipe.trayScale = kTrayScale;
+    recipe.spacing = 0.72f;
+    recipe.bubbleRadius = 0.28f;
+    recipe.bubbleHeight = 0.2f;
+    recipe.depth = 0.4f;
+    recipe.bonus = true;
+    std::string why;
+    if (!Complete(recipe, 3, why)) {
+      skipped.push_back("Bonus " + recipe.name + ": " + why);
+      continue;
+    }
+    recipe.crystals = 3;
+    const std::string path = "Levels/Recipes/Bonus/" + Slug(recipe.name);
+    files.push_back({path, RecipeJson(recipe)});
+    files.push_back({"Levels/Bonus/" + Slug(recipe.name),
+                     {{"type", "LevelBonusItemInfo"},
+                      {"fields",
+                       {{"m_reward", {{"name", recipe.name}, {"m_selectLevel", path}}},
+                        {"levelName", recipe.name},
+                        {"levelNameAfterMerge", toy->title}}}}});
+  }
+  return files;
+}
+
+void LevelSetGenerator::Write(const std::vector<File>& files, const std::filesystem::path& assetsRoot) {
+  for (const File& file : files) {
+    const std::filesystem::path target = assetsRoot / (file.path + ".json");
+    std::filesystem::create_directories(target.parent_path());
+    std::ofstream(target) << file.document.dump(2) << "\n";
+  }
+}

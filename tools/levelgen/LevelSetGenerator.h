@@ -1,0 +1,38 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "gameplay/LevelRecipe.h"
+
+// Writes the shipped level content from the outline library: recipes of easy, base and bonus toys,
+// the variant pools, both catalogues and the bonus level assets. The same input always gives the
+// same files.
+class LevelSetGenerator {
+ public:
+  struct Toy {
+    std::string shape;
+    std::string title;
+  };
+  struct File {
+    std::string path;  // resource path under the assets root, without ".json"
+    nlohmann::json document;
+  };
+
+  static const std::vector<Toy>& Toys();
+  static const std::vector<std::string>& BonusShapes();
+  std::vector<File> Generate();
+  static void Write(const std::vector<File>& files, const std::filesystem::path& assetsRoot);
+
+  std::vector<std::string> skipped;  // candidate recipes left out, with the reason
+
+ private:
+  struct Variant {
+    std::string path;
+    int parts;
+  };
+  std::vector<Variant> MakeTier(const Toy& toy, bool easy, std::vector<File>& files);
+  static nlohmann::json RecipeJson(const LevelRecipe& recipe);
+};

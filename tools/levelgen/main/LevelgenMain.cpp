@@ -1,0 +1,50 @@
+// levelgen: writes the shipped level recipes, pools, catalogues and bonus levels (make), and checks
+// every level asset the way the game loads it (check).
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/Log.h"
+#include "tools/levelgen/LevelSetGenerator.h"
+#include "tools/levelgen/RecipeCheck.h"
+
+namespace {
+int Check(const std::filesystem::path& assets, bool verbose) {
+  int broken = 0, good = 0;
+  for (const RecipeCheck::Result& result : RecipeCheck::Run(assets)) {
+    if (result.ok) {
+      ++good;
+      if (verbose) std::printf("ok      %s  %s\n", result.path.c_str(), result.detail.c_str());
+    } else {
+      ++broken;
+      std::printf("broken  %s  %s\n", result.path.c_str(), result.detail.c_str());
+    }
+  }
+  std::printf("%d level assets good, %d broken\n", good, broken);
+  return broken == 0 ? 0 : 1;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Level recipes: generate the shipped set and check every level asset"};
+  std::string assets = POP_LEVELGEN_ASSETS_DIR;
+  bool verbose = false;
+  app.add_option("--assets", assets, "assets root")->capture_default_str();
+  app.add_flag("-v,--verbose", verbose, "list the good assets too");
+  CLI::App* make = app.add_subcommand("make", "write the recipes, pools, catalogues and bonus levels");
+  app.add_subcommand("check", "load every level asset and report the broken ones");
+  app.require_subcommand(1);
+  CLI11_PARSE(app, argc, argv);
+  engine::Log::SetMinLevel(engine::LogLevel::Off);
+  if (make->parsed()) {
+    LevelSetGenerator generator;
+    const auto files = generator.Generate();
+    LevelSetGenerator::Write(files, assets);
+    for (const std::string& why : generator.skipped)
+      if (verbose) std::printf("left out  %s\n", why.c_str());
+    std::printf("wrote %zu files under %s\n", files.size(), assets.c_str());
+  }
+  return Check(assets, verbose);
+}
