@@ -274,6 +274,21 @@ TEST_F(RecipeAssetTest, ARecipeFileIsALevelTemplateAndABrokenOneIsReportedByName
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot carry 900 crystals"));
 }
 
+TEST_F(RecipeAssetTest, APoolLeavesABrokenRecipeOutOfItsDraws) {
+  RegisterContentTypes();
+  Write("Levels/Good", R"({"type": "LevelRecipe", "fields": {"name": "Good", "outline": "circle",
+      "tray": [[0, -2.6]], "crystals": 1}})");
+  Write("Levels/Broken", R"({"type": "LevelRecipe", "fields": {"name": "Broken", "outline": "spiral", "tray": [[0, -2.6]]}})");
+  Write("Levels/Pool", R"({"type": "LevelVariantsData", "fields": {"m_levels": ["Levels/Broken", "Levels/Good"]}})");
+  engine::LogCapture log;
+  auto* pool = engine.Assets().Load<LevelVariantsData>("Levels/Pool");
+  ASSERT_NE(pool, nullptr);
+  ASSERT_EQ(pool->m_levels.size(), 1u);
+  EXPECT_EQ(pool->m_levels[0]->Name(), "Good");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "level recipe 'Broken': outline: unknown shape 'spiral'"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "leaves out the level 'Levels/Broken'"));
+}
+
 TEST_F(RecipeAssetTest, AFieldOfTheWrongShapeIsNamed) {
   Write("Levels/Odd", R"({"type": "LevelRecipe", "fields": {"name": "Odd", "outline": "circle", "tray": 3}})");
   engine::LogCapture log;
