@@ -3,6 +3,12 @@
 #include <cstdio>
 
 #include "app/Showcase.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/particles/ParticleTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessShell.h"
 #include "engine/platform/SdlShell.h"
@@ -28,8 +34,18 @@ std::unique_ptr<engine::AppShell> GameRunner::MakeShell(const AppOptions& option
   return std::make_unique<engine::SdlShell>();
 }
 
+void GameRunner::RegisterEngineTypes() {
+  engine::RegisterRenderTypes();
+  engine::RegisterPhysicsTypes();
+  engine::RegisterAudioTypes();
+  engine::RegisterParticleTypes();
+  engine::RegisterAnimTypes();
+  engine::ui::RegisterUiTypes();
+}
+
 int GameRunner::Run(const AppOptions& options) {
   engine::Log::SetMinLevel(options.logLevel);
+  RegisterEngineTypes();
   std::unique_ptr<engine::AppShell> shell = MakeShell(options);
   std::string error;
   if (!shell->Open(MakeShellConfig(options), error)) {

@@ -13,6 +13,8 @@ class GameRunner {
   static int Run(const AppOptions& options);
   static engine::ShellConfig MakeShellConfig(const AppOptions& options);
   static std::unique_ptr<engine::AppShell> MakeShell(const AppOptions& options);
+  // The engine's component and asset type names, for scene and asset files.
+  static void RegisterEngineTypes();
 };
 
 }  // namespace app

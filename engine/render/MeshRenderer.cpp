@@ -1,5 +1,8 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/core/FieldReader.h"
+#include "engine/core/ObjectReadContext.h"
+#include "engine/render/MaterialAsset.h"
 #include "engine/render/MeshRendererRegistry.h"
 
 namespace engine {
@@ -20,6 +23,12 @@ const std::shared_ptr<Material>& MeshRenderer::GetMaterial() {
   else if (!ownsInstance_ && materials_.front()) materials_.front() = materials_.front()->Clone();
   ownsInstance_ = true;
   return materials_.front();
+}
+
+void MeshRenderer::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
+  FieldReader fields(json, context.Path());
+  if (const auto* asset = context.Asset<MaterialAsset>(fields, "material")) SetSharedMaterial(asset->Shared());
+  fields.Read("sortingOrder", sortingOrder_);
 }
 
 void MeshRenderer::OnEnable() { Engine::Current().Service<MeshRendererRegistry>().Add(*this); }

@@ -21,6 +21,9 @@ class MeshRenderer : public Component {
   int SortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
 
+  // Fields: "material" (the path of a Material asset, shared), "sortingOrder".
+  void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
+
  protected:
   void OnEnable() override;
   void OnDisable() override;

@@ -1,0 +1,15 @@
+#include "engine/render/TextureLibrary.h"
+
+#include "engine/core/AssetDatabase.h"
+
+namespace engine {
+
+std::shared_ptr<Texture> TextureLibrary::Load(std::string_view path) {
+  if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+  const std::filesystem::path file(path);
+  auto texture = Texture::Load(file.is_absolute() ? file : engine_.Assets().Root() / file);
+  textures_.emplace(std::string(path), texture);
+  return texture;
+}
+
+}  // namespace engine
