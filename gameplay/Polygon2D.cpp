@@ -87,7 +87,7 @@ Polygon2D::Points Polygon2D::Clean(Points polygon) {
     for (size_t i = 0; i < polygon.size() && polygon.size() >= 3; ++i) {
       const size_t n = polygon.size();
       const glm::vec2 prev = polygon[(i + n - 1) % n], here = polygon[i], next = polygon[(i + 1) % n];
-      const bool repeated = glm::length(here - prev) < 1e-5f;
+      const bool repeated = glm::length(here - prev) < 1e-3f;
       const bool collinear = std::abs(Cross(here - prev, next - here)) < 1e-7f && glm::dot(here - prev, next - here) >= 0;
       if (repeated || collinear) {
         polygon.erase(polygon.begin() + static_cast<std::ptrdiff_t>(i));

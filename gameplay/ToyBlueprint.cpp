@@ -1,11 +1,14 @@
 #include "gameplay/ToyBlueprint.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/render/MeshBuilder.h"
 #include "gameplay/ToyMeshes.h"
 
 namespace {
 constexpr float kBoardMargin = 0.35f;
 constexpr float kBoardDepth = 0.12f;
+constexpr float kSocketScale = 1.22f;
 
 const std::vector<engine::Color>& Palette() {
   static const std::vector<engine::Color> colors = {
@@ -21,11 +24,15 @@ void MakeMaterials(ToyBlueprint& blueprint) {
     material->SetFloat(engine::Material::kSmoothness, 0.6f);
     blueprint.partMaterials.push_back(material);
   }
-  blueprint.boardMaterial = engine::Material::Create("toy frame", nullptr, {0.93f, 0.9f, 0.97f});
-  blueprint.zoneOff = engine::Material::Create("zone", nullptr, {0.78f, 0.74f, 0.84f});
-  blueprint.zoneOn = engine::Material::Create("zone selected", nullptr, {0.55f, 0.95f, 0.6f});
+  blueprint.boardMaterial = engine::Material::Create("toy frame", nullptr, {0.72f, 0.66f, 0.84f});
+  blueprint.zoneOff = engine::Material::Create("zone", nullptr, {0.46f, 0.4f, 0.6f});
+  blueprint.zoneOn = engine::Material::Create("zone selected", nullptr, {0.45f, 0.85f, 0.5f});
 }
 }  // namespace
+
+float ToyBlueprint::SocketHeight(const LevelRecipe& recipe) { return recipe.bubbleHeight * 1.05f; }
+
+float ToyBlueprint::BubbleBaseZ(const LevelRecipe& recipe) { return -recipe.depth * 0.5f - SocketHeight(recipe); }
 
 std::shared_ptr<const ToyBlueprint> ToyBlueprint::Make(LevelRecipe recipe, engine::DataAsset* sounds,
                                                       std::string& error) {
@@ -39,8 +46,11 @@ std::shared_ptr<const ToyBlueprint> ToyBlueprint::Make(LevelRecipe recipe, engin
   blueprint->sounds = sounds;
   const LevelRecipe& r = blueprint->recipe;
   const float bevel = std::min(r.depth * 0.4f, 0.09f);
+  const auto socket = ToyMeshes::Socket(r.bubbleRadius, r.bubbleRadius * kSocketScale, SocketHeight(r));
   for (const ToyLayout::Part& part : blueprint->layout.parts) {
     auto slab = ToyMeshes::Slab(part.outline, r.depth, bevel);
+    for (glm::vec2 at : part.bubbles)
+      engine::MeshBuilder::Append(*slab, *socket, glm::translate(glm::mat4(1), {at.x, at.y, BubbleBaseZ(r)}));
     blueprint->partColliders.push_back(ToyMeshes::ColliderData(*slab));
     blueprint->partMeshes.push_back(std::move(slab));
     blueprint->zoneSheets.push_back(ToyMeshes::Sheet(part.outline));

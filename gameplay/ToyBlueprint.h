@@ -25,6 +25,10 @@ struct ToyBlueprint {
   std::shared_ptr<engine::Material> zoneOff;
   engine::DataAsset* sounds = nullptr;
 
+  // A bubble stands in a raised socket on the face of its piece, deep enough to hold it popped.
+  static float SocketHeight(const LevelRecipe& recipe);
+  static float BubbleBaseZ(const LevelRecipe& recipe);  // z of a bubble's base in its piece
+
   // Null, with the reasons in error, when the recipe cannot make a level.
   static std::shared_ptr<const ToyBlueprint> Make(LevelRecipe recipe, engine::DataAsset* sounds, std::string& error);
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 namespace {
 constexpr int kRimSteps = 4;
 constexpr float kHalfPi = 1.5707963f;
@@ -60,6 +62,27 @@ std::shared_ptr<engine::Mesh> ToyMeshes::Sheet(const Polygon2D::Points& outline)
   auto mesh = std::make_shared<engine::Mesh>("zone sheet");
   for (glm::vec2 p : outline) mesh->AddVertex({p.x, p.y, 0}, {0, 0, -1}, PlanarUv(p));
   AddCap(*mesh, Polygon2D::Triangulate(outline), 0, true);
+  return mesh;
+}
+
+std::shared_ptr<engine::Mesh> ToyMeshes::Socket(float innerRadius, float outerRadius, float height) {
+  constexpr int kSegments = 24;
+  auto mesh = std::make_shared<engine::Mesh>("bubble socket");
+  for (int i = 0; i <= kSegments; ++i) {
+    const float a = 4 * kHalfPi * static_cast<float>(i) / kSegments;
+    const glm::vec2 d(std::cos(a), std::sin(a));
+    const glm::vec2 inner = d * innerRadius, outer = d * outerRadius;
+    mesh->AddVertex({inner.x, inner.y, 0}, {0, 0, -1}, PlanarUv(inner));
+    mesh->AddVertex({outer.x, outer.y, 0}, glm::normalize(glm::vec3(d * 0.4f, -1)), PlanarUv(outer));
+    mesh->AddVertex({outer.x, outer.y, height}, {d.x, d.y, 0}, PlanarUv(outer));
+  }
+  for (std::uint32_t i = 0; i < kSegments; ++i) {
+    const std::uint32_t a = i * 3, b = (i + 1) * 3;
+    mesh->AddTriangle(a, b, b + 1);
+    mesh->AddTriangle(a, b + 1, a + 1);
+    mesh->AddTriangle(a + 1, b + 1, b + 2);
+    mesh->AddTriangle(a + 1, b + 2, a + 2);
+  }
   return mesh;
 }
 

@@ -14,4 +14,7 @@ class ToyMeshes {
   // The outline as a flat sheet at z = 0 facing the camera.
   static std::shared_ptr<engine::Mesh> Sheet(const Polygon2D::Points& outline);
   static std::shared_ptr<const engine::MeshData> ColliderData(const engine::Mesh& mesh);
+  // The raised ring a bubble sits in, open in the middle so that a popped bubble shows as a bowl:
+  // its top at z = 0, its wall running back to z = height.
+  static std::shared_ptr<engine::Mesh> Socket(float innerRadius, float outerRadius, float height);
 };

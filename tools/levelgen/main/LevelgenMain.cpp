@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/core/Log.h"
+#include "tools/levelgen/LevelPreview.h"
 #include "tools/levelgen/LevelSetGenerator.h"
 #include "tools/levelgen/RecipeCheck.h"
 
@@ -35,9 +36,21 @@ int main(int argc, char** argv) {
   app.add_flag("-v,--verbose", verbose, "list the good assets too");
   CLI::App* make = app.add_subcommand("make", "write the recipes, pools, catalogues and bonus levels");
   app.add_subcommand("check", "load every level asset and report the broken ones");
+  LevelPreview::Options preview;
+  CLI::App* draw = app.add_subcommand("preview", "draw one recipe into a PNG");
+  draw->add_option("recipe", preview.recipe, "resource path of the recipe")->required();
+  draw->add_option("png", preview.output, "the picture to write")->required();
+  draw->add_flag("--placed", preview.placed, "the parts in their zones, a few bubbles popped");
   app.require_subcommand(1);
   CLI11_PARSE(app, argc, argv);
   engine::Log::SetMinLevel(engine::LogLevel::Off);
+  if (draw->parsed()) {
+    preview.assetsRoot = assets;
+    std::string error;
+    if (LevelPreview::Render(preview, error)) return 0;
+    std::fprintf(stderr, "levelgen preview: %s\n", error.c_str());
+    return 1;
+  }
   if (make->parsed()) {
     LevelSetGenerator generator;
     const auto files = generator.Generate();

@@ -1,0 +1,61 @@
+#include "tools/levelgen/LevelPreview.h"
+
+#include "content/ContentTypes.h"
+#include "engine/core/AppFacts.h"
+#include "engine/core/AssetDatabase.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/Camera.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/OffscreenGlContext.h"
+#include "engine/render/RenderService.h"
+#include "gameplay/ContainerPopIt.h"
+#include "gameplay/LevelController.h"
+#include "gameplay/LevelRecipeTemplate.h"
+#include "gameplay/LevelRecipeTypes.h"
+#include "gameplay/PopItItem.h"
+
+namespace {
+// Every third bubble pushed through, as after a few pops.
+void PlaceAndPop(engine::GameObject& level) {
+  auto* controller = level.GetComponent<LevelController>();
+  if (!controller) return;
+  int index = 0;
+  for (ContainerPopIt* part : controller->ContainerPopIts()) {
+    part->SetFinishPosition();
+    for (PopItItem* bubble : part->GetPopItItems())
+      if (index++ % 3 == 0) bubble->GetTransform().SetLocalScale({1, 1, -1});
+  }
+}
+}  // namespace
+
+bool LevelPreview::Render(const Options& options, std::string& error) {
+  if (!engine::OffscreenGlContext::Shared(options.width, options.height, error)) return false;
+  engine::Engine engine;
+  auto facts = std::make_unique<engine::HeadlessAppFacts>();
+  facts->width = options.width;
+  facts->height = options.height;
+  engine.SetAppFacts(std::move(facts));
+  engine.Assets().SetRoot(options.assetsRoot);
+  RegisterContentTypes();
+  RegisterLevelRecipeTypes();
+  if (!engine::TypeRegistry::FindAsset("SoundData")) engine::TypeRegistry::RegisterAsset<engine::DataAsset>("SoundData");
+  auto renderer = engine::GlRenderer::Create(&engine::OffscreenGlContext::ProcAddress, error);
+  if (!renderer) return false;
+  engine::RenderService& render = engine.Service<engine::RenderService>();
+  render.SetRenderer(std::move(renderer));
+  auto* level = engine.Assets().Load<LevelRecipeTemplate>(options.recipe);
+  if (!level) {
+    error = "the recipe " + options.recipe + " does not load";
+    return false;
+  }
+  engine::GameObject* camera = engine::GameObject::Create("Camera");
+  camera->SetTag(engine::Camera::kMainCameraTag);
+  camera->GetTransform().SetPosition({0, options.placed ? 1.6f : -0.4f, options.placed ? -7.0f : -11.0f});
+  camera->AddComponent<engine::Camera>()->SetBackgroundColor({0.98f, 0.86f, 0.9f, 1});
+  engine::GameObject* instance = level->Instantiate();
+  if (options.placed) PlaceAndPop(*instance);
+  engine.Step();
+  return render.SaveScreenshot(options.output);
+}

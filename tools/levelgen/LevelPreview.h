@@ -1,0 +1,19 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+// Draws one level recipe into a PNG with the real renderer on an offscreen context: the parts in
+// the tray, or placed with a few bubbles popped. For authors checking how a toy looks.
+class LevelPreview {
+ public:
+  struct Options {
+    std::filesystem::path assetsRoot;
+    std::string recipe;  // resource path, e.g. "Levels/Recipes/Base/HeartWedges4"
+    std::filesystem::path output;
+    bool placed = false;
+    int width = 540;
+    int height = 960;
+  };
+  // False, and why, when the recipe does not load or nothing could be drawn.
+  static bool Render(const Options& options, std::string& error);
+};
