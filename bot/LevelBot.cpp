@@ -19,10 +19,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
 #include "gameplay/ContainerPopIt.h"
+#include "gameplay/ContainerZone.h"
 #include "gameplay/LevelController.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/PlayerController.h"
 #include "gameplay/PopItItem.h"
+#include "gameplay/ZoneItem.h"
 
 namespace {
 constexpr double kLayoutTime = 1.2;     // the parts drop into the tray
@@ -36,6 +38,32 @@ bool Armed(const PopItItem& bubble) {
 }
 
 engine::InputService& Pointer() { return engine::Input::Injector(); }
+
+// Where the part's own zone shows: the middle of its first drop box (the part lands in its finish
+// place from anywhere over the box), or the finish place when the zone has none.
+glm::vec3 ZoneCentre(const ContainerPopIt& part) {
+  const ContainerZone* zone = part.Zone();
+  const std::vector<ZoneItem*> items = zone ? zone->ZoneItems() : std::vector<ZoneItem*>{};
+  const engine::BoxCollider* box = items.empty() ? nullptr : items.front()->BoxCollider();
+  return box ? box->GetTransform().TransformPoint(box->Center()) : part.FinishPosition();
+}
+
+// Where a level stands, for the log of a level given up.
+std::string Describe(const LevelController* level) {
+  if (!level) return "the level is gone";
+  int placed = 0, parts = 0, bubbles = 0, popped = 0, armed = 0;
+  for (ContainerPopIt* part : level->ContainerPopIts()) {
+    ++parts;
+    placed += part->IsUse() ? 1 : 0;
+    for (PopItItem* bubble : part->GetPopItItems()) {
+      ++bubbles;
+      popped += bubble->IsUse() ? 1 : 0;
+      armed += Armed(*bubble) ? 1 : 0;
+    }
+  }
+  return fmt::format("'{}', {} of {} parts placed, {} of {} bubbles popped, {} poppable",
+                     level->GetGameObject().Name(), placed, parts, popped, bubbles, armed);
+}
 
 int PlayerLevel() {
   const Game::DataManager* data = Game::DataManager::Instance();
@@ -95,7 +123,8 @@ engine::Routine LevelBot::Play(engine::Ref<LevelBot> self) {
     }
     if (!self) co_return;
     if (self->m_failedLevel) {
-      engine::Log::Error(fmt::format("LevelBot: level {} did not end within {} s", PlayerLevel(), self->m_maxSecondsPerLevel));
+      engine::Log::Error(fmt::format("LevelBot: level {} did not end within {} s: {}", PlayerLevel(),
+                                     self->m_maxSecondsPerLevel, Describe(level.Get())));
       self->Finish(true);
       co_return;
     }
@@ -143,7 +172,8 @@ engine::Routine LevelBot::PlacePart(engine::Ref<LevelBot> self, engine::Ref<Cont
 }
 
 // Presses on one of the part's bubbles (they lie on its pieces), then carries the part the given
-// share of the way to its zone and lets go; at the full way it checks where the part really is.
+// share of the way to the middle of its zone and lets go; at the full way it checks where the part
+// really is first.
 engine::Routine LevelBot::DragPart(engine::Ref<LevelBot> self, engine::Ref<ContainerPopIt> part, float share) {
   if (!self || !part || part->IsUse()) co_return;
   const std::vector<PopItItem*> bubbles = part->GetPopItItems();
@@ -154,8 +184,8 @@ engine::Routine LevelBot::DragPart(engine::Ref<LevelBot> self, engine::Ref<Conta
   co_await engine::NextFrame();
   if (!self || !part) co_return;
   const glm::vec3 offset = part->GetTransform().Position() - grip;
-  const glm::vec3 finish = part->FinishPosition();
-  const glm::vec2 to = from + (self->PointerFor(finish, offset) - from) * share;
+  const glm::vec3 aim = ZoneCentre(*part);
+  const glm::vec2 to = from + (self->PointerFor(aim, offset) - from) * share;
   for (int i = 1; i <= self->m_dragFrames; ++i) {
     self->m_pointer = from + (to - from) * (static_cast<float>(i) / static_cast<float>(self->m_dragFrames));
     Pointer().PointerMove(self->m_pointer);
@@ -163,7 +193,7 @@ engine::Routine LevelBot::DragPart(engine::Ref<LevelBot> self, engine::Ref<Conta
     if (!self || !part) co_return;
   }
   for (int i = 0; share >= 1 && i < kCorrectionFrames; ++i) {
-    const glm::vec3 error = finish - part->GetTransform().Position();
+    const glm::vec3 error = aim - part->GetTransform().Position();
     const glm::vec3 held = part->GetTransform().Position() - offset;
     self->m_pointer = self->PointerFor(held + glm::vec3(error.x, error.y, 0), glm::vec3(0));
     Pointer().PointerMove(self->m_pointer);

@@ -2,6 +2,10 @@
 
 #include "LevelFixture.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "gameplay/ContainerZone.h"
 #include "gameplay/LevelZone.h"
 #include "gameplay/ZoneItem.h"
@@ -106,6 +110,31 @@ TEST_F(PlayerControllerTest, PressingAPartFlyingBackStopsItWhereItIs) {
   engine.StepUntil([&] { return merges.count > 0; }, 0.3);
   EXPECT_TRUE(part.IsUse());
   EXPECT_EQ(part.GetTransform().Position(), part.FinishPosition());
+}
+
+TEST_F(PlayerControllerTest, PressOnTheInterfaceNeitherPicksNorPopsUntilReleased) {
+  ContainerPopIt& part = First();
+  const glm::vec2 at = At(part);
+  engine::GameObject* canvasObject = engine::GameObject::Create("Canvas");
+  auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
+  auto* raycaster = canvasObject->AddComponent<engine::ui::GraphicRaycaster>();
+  engine::GameObject* button = engine::GameObject::Create("Button", &canvasObject->GetTransform());
+  engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(*button);
+  rect.SetAnchors({0, 0}, {0, 0});
+  rect.SetSizeDelta({80, 80});
+  rect.SetAnchoredPosition(at);
+  button->AddComponent<engine::ui::Image>();
+  canvas->Refresh();
+  controller->OnInitGraphicRaycaster(raycaster);
+  ASSERT_TRUE([&] { Press(at); return controller->StartFromRaycast(); }());
+  EXPECT_EQ(controller->TargetObject(), nullptr);
+  DragTo(at, ScreenOf(part.FinishPosition()));
+  Release(ScreenOf(part.FinishPosition()));
+  EXPECT_FALSE(controller->StartFromRaycast());
+  EXPECT_FALSE(part.IsUse());
+  controller->OnHidePanel();  // the panel is gone: the same press picks the part
+  Press(at);
+  EXPECT_EQ(controller->TargetObject(), &part.GetTransform());
 }
 
 TEST_F(PlayerControllerTest, LockedTouchFreezesADragUntilUnlocked) {
