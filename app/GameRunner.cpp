@@ -26,6 +26,8 @@ engine::ShellConfig GameRunner::MakeShellConfig(const AppOptions& options) {
   }
   config.dataDir = options.dataDir;
   config.offline = options.offline;
+  // A headless run asked for a picture draws it offscreen.
+  config.drawOffscreen = options.headless && !options.screenshot.empty();
   return config;
 }
 

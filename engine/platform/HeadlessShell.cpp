@@ -2,7 +2,10 @@
 
 #include "engine/core/AppFacts.h"
 #include "engine/platform/PreferencePath.h"
+#include "engine/core/Log.h"
+#include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/OffscreenGlContext.h"
 #include "engine/render/RenderService.h"
 
 namespace engine {
@@ -20,8 +23,21 @@ bool HeadlessShell::Open(const ShellConfig& config, std::string& error) {
   facts->safeArea = config.SafeArea(config.width, config.height);
   if (config.offline) facts->reachability = InternetReachability::NotReachable;
   engine_->SetAppFacts(std::move(facts));
-  engine_->Service<RenderService>().SetRenderer(std::make_unique<NullRenderer>());
+  engine_->Service<RenderService>().SetRenderer(MakeRenderer(config));
   return true;
+}
+
+std::unique_ptr<IRenderer> HeadlessShell::MakeRenderer(const ShellConfig& config) {
+  if (!config.drawOffscreen) return std::make_unique<NullRenderer>();
+  std::string error;
+  std::unique_ptr<GlRenderer> renderer;
+  if (OffscreenGlContext::Shared(config.width, config.height, error))
+    renderer = GlRenderer::Create(&OffscreenGlContext::ProcAddress, error);
+  if (!renderer) {
+    Log::Warning("No offscreen OpenGL (" + error + "); the headless run draws nothing");
+    return std::make_unique<NullRenderer>();
+  }
+  return renderer;
 }
 
 }  // namespace engine

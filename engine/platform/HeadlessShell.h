@@ -2,11 +2,13 @@
 #include <memory>
 
 #include "engine/platform/AppShell.h"
+#include "engine/render/IRenderer.h"
 
 namespace engine {
 
-// The shell without window or audio: a manual clock stepped 1/60 s a frame, the null renderer,
-// facts set from the configuration. Frames run as fast as the machine allows.
+// The shell without window or audio: a manual clock stepped 1/60 s a frame, the null renderer (or,
+// when asked to draw offscreen, the OpenGL one on a surfaceless context), facts set from the
+// configuration. Frames run as fast as the machine allows.
 class HeadlessShell final : public AppShell {
  public:
   static constexpr double kFrameTime = 1.0 / 60.0;
@@ -20,6 +22,8 @@ class HeadlessShell final : public AppShell {
   void AdvanceFrame() override { engine_->Step(kFrameTime); }
 
  private:
+  static std::unique_ptr<IRenderer> MakeRenderer(const ShellConfig& config);
+
   std::unique_ptr<Engine> engine_;
 };
 

@@ -20,6 +20,9 @@ struct ShellConfig {
   std::optional<ScreenInsets> safeAreaInsets;  // none: the safe area is the whole window
   std::string dataDir;                         // empty: SDL's preference path
   bool offline = false;
+  // Headless only: draw real pixels into an offscreen OpenGL framebuffer (for screenshots) instead
+  // of drawing nothing.
+  bool drawOffscreen = false;
 
   // The safe area of a screen of that many pixels, origin bottom-left; insets given in window
   // coordinates are scaled by the pixel density. Never larger than the screen.

@@ -13,8 +13,8 @@ class OffscreenGlContext {
  public:
   // Null, and why, when the machine has no such EGL platform or driver.
   static std::unique_ptr<OffscreenGlContext> Create(int width, int height, std::string& error);
-  // One context for the whole program, made on first use and kept to the end: the driver does not
-  // give back everything a context took, and one is all a test or benchmark program needs.
+  // One context for the whole program, made on first use at the size first asked for and kept to
+  // the end: the driver does not give back everything a context took, and one is all a program needs.
   static OffscreenGlContext* Shared(int width, int height, std::string& error);
   ~OffscreenGlContext();
   OffscreenGlContext(const OffscreenGlContext&) = delete;

@@ -71,6 +71,19 @@ TEST_F(WindowTest, HeadlessRunsWithoutADisplay) {
   EXPECT_EQ(run.status, 0) << run.output;
 }
 
+TEST_F(WindowTest, AHeadlessScreenshotIsDrawnOffscreenTheSameWay) {
+  const std::filesystem::path shot = dir / "headless.png";
+  const RunResult run = RunGame("env -u DISPLAY -u WAYLAND_DISPLAY",
+                                "--headless --showcase --frames 120 --screenshot " + shot.string() + DataDir());
+  if (run.output.find("No offscreen OpenGL") != std::string::npos) GTEST_SKIP() << run.output;
+  ASSERT_EQ(run.status, 0) << run.output;
+  engine::Image image;
+  std::string error;
+  ASSERT_TRUE(engine::Image::LoadFile(shot, image, error)) << error;
+  EXPECT_EQ(image.Width(), 540);
+  EXPECT_GT(image.CountDistinctColors(64), 32);
+}
+
 TEST_F(WindowTest, BadOptionsExitWith2AndShowTheUsage) {
   const RunResult run = RunGame("", "--size 12" + DataDir());
   EXPECT_EQ(run.status, 2);

@@ -8,7 +8,12 @@
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/HeadlessShell.h"
 #include "engine/prefs/PrefsService.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderService.h"
+#include "engine/physics/Camera.h"
+#include "engine/core/GameObject.h"
 
 namespace engine::test {
 namespace {
@@ -84,6 +89,37 @@ TEST_F(HeadlessShellTest, PauseAndQuitCommitThePreferences) {
   lifecycle.Quit();
   EXPECT_FALSE(store.HasUncommittedChanges());
   EXPECT_EQ(PrefsStore::Open(dataDir).GetInt("level"), 5);
+}
+
+TEST(HeadlessOffscreenTest, AHeadlessRunAskedToDrawOffscreenWritesARealScreenshot) {
+  const auto shot = std::filesystem::temp_directory_path() / "pop-headless-offscreen.png";
+  std::filesystem::remove(shot);
+  HeadlessShell shell;
+  ShellConfig config;
+  config.width = 96;
+  config.height = 128;
+  config.drawOffscreen = true;
+  config.dataDir = (std::filesystem::temp_directory_path() / "pop-headless-offscreen").string();
+  std::string error;
+  ASSERT_TRUE(shell.Open(config, error)) << error;
+  if (shell.GetEngine().Service<RenderService>().Renderer().Name() == "null")
+    GTEST_SKIP() << "no offscreen OpenGL on this machine";
+  GameObject* eye = GameObject::Create("camera");
+  eye->GetTransform().SetPosition({0, 0, -5});
+  eye->AddComponent<Camera>();
+  GameObject* ball = GameObject::Create("ball");
+  ball->AddComponent<MeshFilter>()->SetSharedMesh(MeshBuilder::Sphere(1));
+  ball->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create("white"));
+
+  EXPECT_EQ(shell.Run({.frames = 3, .screenshot = shot.string()}), 0);
+  Image image;
+  ASSERT_TRUE(Image::LoadFile(shot, image, error)) << error;
+  EXPECT_EQ(image.Width(), 96);
+  EXPECT_EQ(image.Height(), 128);
+  EXPECT_GT(image.CountDistinctColors(16), 8);
+  EXPECT_NE(image.PixelAt(48, 64), image.PixelAt(1, 1));
+  std::filesystem::remove(shot);
+  std::filesystem::remove_all(config.dataDir);
 }
 
 TEST(ShellConfigTest, SafeAreaComesFromInsetsAndStaysOnScreen) {
