@@ -72,7 +72,8 @@ LevelRecipe LevelRecipe::Read(const engine::FieldReader& fields) {
   if (const nlohmann::json* colors = fields.Find("colors")) {
     if (!colors->is_array()) fields.Fail("colors", "must be a list of colours");
     for (const nlohmann::json& c : *colors) {
-      if (!c.is_array() || c.size() < 3) fields.Fail("colors", "must be a list of [r, g, b] colours");
+      if (!c.is_array() || c.size() < 3 || !c[0].is_number() || !c[1].is_number() || !c[2].is_number())
+        fields.Fail("colors", "must be a list of [r, g, b] colours");
       recipe.colors.emplace_back(c[0].get<float>(), c[1].get<float>(), c[2].get<float>());
     }
   }

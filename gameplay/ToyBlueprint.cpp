@@ -9,6 +9,7 @@ namespace {
 constexpr float kBoardMargin = 0.35f;
 constexpr float kBoardDepth = 0.12f;
 constexpr float kSocketScale = 1.22f;
+constexpr float kZoneSeam = 0.04f;  // zone drawings stop short of each other, so the cut shows
 
 const std::vector<engine::Color>& Palette() {
   static const std::vector<engine::Color> colors = {
@@ -53,7 +54,7 @@ std::shared_ptr<const ToyBlueprint> ToyBlueprint::Make(LevelRecipe recipe, engin
       engine::MeshBuilder::Append(*slab, *socket, glm::translate(glm::mat4(1), {at.x, at.y, BubbleBaseZ(r)}));
     blueprint->partColliders.push_back(ToyMeshes::ColliderData(*slab));
     blueprint->partMeshes.push_back(std::move(slab));
-    blueprint->zoneSheets.push_back(ToyMeshes::Sheet(part.outline));
+    blueprint->zoneSheets.push_back(ToyMeshes::Sheet(Polygon2D::Inset(part.outline, kZoneSeam)));
   }
   blueprint->bubble = engine::MeshBuilder::Dome(r.bubbleRadius, r.bubbleHeight, 20, 6);
   glm::vec2 min, max;

@@ -290,10 +290,16 @@ TEST_F(RecipeAssetTest, APoolLeavesABrokenRecipeOutOfItsDraws) {
 }
 
 TEST_F(RecipeAssetTest, AFieldOfTheWrongShapeIsNamed) {
-  Write("Levels/Odd", R"({"type": "LevelRecipe", "fields": {"name": "Odd", "outline": "circle", "tray": 3}})");
-  engine::LogCapture log;
-  EXPECT_EQ(engine.Assets().Load<engine::ObjectTemplate>("Levels/Odd"), nullptr);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "field 'tray'"));
+  int count = 0;
+  for (auto [fields, field] : {std::pair{R"("tray": 3)", "field 'tray'"}, {R"("colors": [["red", 0, 0]])", "field 'colors'"},
+                               {R"("zones": [{"colliders": [{"center": [0, 0]}]}])", "field 'zones[0].colliders[0].size'"},
+                               {R"("cut": {"at": "middle"})", "field 'cut.at'"}}) {
+    const std::string path = "Levels/Odd" + std::to_string(++count);
+    Write(path, std::string(R"({"type": "LevelRecipe", "fields": {"name": "Odd", "outline": "circle", )") + fields + "}}");
+    engine::LogCapture log;
+    EXPECT_EQ(engine.Assets().Load<engine::ObjectTemplate>(path), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, field)) << fields;
+  }
 }
 
 
