@@ -60,7 +60,7 @@ const engine::AnimationClip* PulseClip(engine::Engine& engine) {
   return engine.Assets().Add("Showcase/Pulse", std::move(clip));
 }
 
-// Confetti in front of the toy: a puff every couple of seconds, and a bigger one at every pop.
+// Confetti in front of the toy: a puff every second and a half, and a bigger one at every pop.
 engine::ParticleSystem* AddConfetti() {
   GameObject* object = GameObject::Create("Confetti");
   object->GetTransform().SetPosition({0, 1.1f, -1.2f});
