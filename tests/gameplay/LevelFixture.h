@@ -26,6 +26,7 @@
 #include "gameplay/LevelAnimation.h"
 #include "gameplay/LevelController.h"
 #include "gameplay/LevelManager.h"
+#include "gameplay/LevelProgress.h"
 #include "gameplay/PlayerController.h"
 #include "gameplay/PopItItem.h"
 #include "gameplay/SampleLevel.h"
@@ -59,6 +60,7 @@ class LevelFixture : public ::testing::Test {
   }
   void TearDown() override {
     GameSettings::SetSource(nullptr);
+    LevelProgress::Set(nullptr);
     JellyAnimation::Seq().Kill();
     LevelAnimation::Seq().Kill();
   }

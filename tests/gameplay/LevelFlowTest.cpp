@@ -2,7 +2,9 @@
 
 #include "LevelFixture.h"
 #include "gameplay/LevelBonusController.h"
+#include "engine/core/Log.h"
 #include "gameplay/LevelConductor.h"
+#include "gameplay/LevelProgress.h"
 
 namespace {
 
@@ -60,6 +62,8 @@ TEST_F(LevelFlowTest, EndlessLevelRefillsAfterEachCycleAndClearsAfterTheLast) {
   EXPECT_EQ(level.NumberUpdate(), 2);
   engine.StepUntil([] { return false; }, 0.25);
   EXPECT_EQ(refills.count, 1);
+  engine.StepUntil([] { return false; }, 1.0);
+  for (PopItItem* bubble : Bubbles()) EXPECT_FALSE(bubble->IsUse()) << "every bubble is poppable again";
   for (int cycle = 0; cycle < 3; ++cycle) {
     engine.StepUntil([] { return false; }, 1.5);
     PopAllOnce();
@@ -153,6 +157,28 @@ TEST_F(LevelFlowTest, BonusWithoutPuzzleRaisesInitPopFirstAndPlacesEveryPart) {
     EXPECT_TRUE(part->IsUse());
     EXPECT_EQ(part->GetTransform().Parent(), level.m_completeDummy.Get());
   }
+}
+
+// Panels that animate for a while, and what the level flow told the progression side.
+struct ProgressSpy : ILevelProgress {
+  bool animating = true;
+  int newLevels = 0;
+  void NowSingleLevelReward() override { ++newLevels; }
+  bool IsPanelAnimating() const override { return animating; }
+};
+
+TEST_F(LevelFlowTest, NewLevelInterstitialWaitsForThePanelsToStopAnimating) {
+  auto owned = std::make_unique<ProgressSpy>();
+  ProgressSpy& spy = *owned;
+  LevelProgress::Set(std::move(owned));  // the fixture puts the default back
+  engine::LogCapture log;
+  Generate(TenBubbles());
+  EXPECT_EQ(spy.newLevels, 1);
+  engine.StepUntil([] { return false; }, 0.5);
+  EXPECT_FALSE(log.Contains("ad_interstitial_new_level"));
+  spy.animating = false;
+  engine.StepUntil([] { return false; }, 0.15);
+  EXPECT_TRUE(log.Contains("ad_interstitial_new_level"));
 }
 
 TEST_F(LevelFlowTest, ConductorMovesOnOnceAMomentAfterTheEnd) {
