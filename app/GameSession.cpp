@@ -34,17 +34,16 @@ PublisherOptions MakePublisherOptions(const AppOptions& options) {
   return publisher;
 }
 
-// The n-th bonus level of the game data (counted from 1; 0 is the first too), or the sample simple
-// when the data holds none. Null, with the reason on stderr, when there is no such level.
+// Bonus level n of the game data, counted from 0 in path order, or the sample simple when the data
+// holds none. Null, with the reason on stderr, when there is no such level.
 const LevelBonusItemInfo* FindBonus(int n) {
   std::vector<LevelBonusItemInfo*> bonuses = engine::Resources::LoadAll<LevelBonusItemInfo>("Levels/Bonus");
   if (bonuses.empty()) {
     engine::Log::Warning("GameSession: the game data holds no bonus level; playing the sample simple");
     return SampleLevel::AddBonus(engine::Engine::Current().Assets());
   }
-  const int index = n > 0 ? n - 1 : 0;
-  if (index < static_cast<int>(bonuses.size())) return bonuses[static_cast<size_t>(index)];
-  std::fprintf(stderr, "pop-puzzle: --bonus %d: there are only %zu bonus levels\n", n, bonuses.size());
+  if (n < static_cast<int>(bonuses.size())) return bonuses[static_cast<size_t>(n)];
+  std::fprintf(stderr, "pop-puzzle: --bonus %d: the bonus levels are numbered 0 to %zu\n", n, bonuses.size() - 1);
   return nullptr;
 }
 
