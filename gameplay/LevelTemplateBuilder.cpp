@@ -61,10 +61,10 @@ void BuildBubble(engine::GameObject& piece, PopItController& controller, const T
                  size_t index) {
   const LevelRecipe& r = blueprint.recipe;
   const glm::vec2 at = blueprint.layout.parts[part].bubbles[index];
-  engine::GameObject& bubble = Child(piece, "Bubble " + std::to_string(index), {at.x, at.y, ToyBlueprint::BubbleBaseZ(r)});
+  engine::GameObject& bubble = Child(piece, "Bubble " + std::to_string(index), {at.x, at.y, 0});
   Draw(bubble, blueprint.bubble, blueprint.partMaterials[part]);
   auto* box = bubble.AddComponent<engine::BoxCollider>();
-  box->SetCenter({0, 0, -r.bubbleHeight * 0.5f});
+  box->SetCenter(ToyBlueprint::BubbleBoxCenter(r));
   box->SetSize({r.bubbleRadius * 2, r.bubbleRadius * 2, r.bubbleHeight});
   controller.Init(*bubble.AddComponent<PopItItem>());
 }

@@ -35,6 +35,10 @@ float ToyBlueprint::SocketHeight(const LevelRecipe& recipe) { return recipe.bubb
 
 float ToyBlueprint::BubbleBaseZ(const LevelRecipe& recipe) { return -recipe.depth * 0.5f - SocketHeight(recipe); }
 
+glm::vec3 ToyBlueprint::BubbleBoxCenter(const LevelRecipe& recipe) {
+  return {0, 0, BubbleBaseZ(recipe) - recipe.bubbleHeight * 0.5f};
+}
+
 std::shared_ptr<const ToyBlueprint> ToyBlueprint::Make(LevelRecipe recipe, engine::DataAsset* sounds,
                                                       std::string& error) {
   auto blueprint = std::make_shared<ToyBlueprint>();
@@ -51,12 +55,18 @@ std::shared_ptr<const ToyBlueprint> ToyBlueprint::Make(LevelRecipe recipe, engin
   for (const ToyLayout::Part& part : blueprint->layout.parts) {
     auto slab = ToyMeshes::Slab(part.outline, r.depth, bevel);
     for (glm::vec2 at : part.bubbles)
-      engine::MeshBuilder::Append(*slab, *socket, glm::translate(glm::mat4(1), {at.x, at.y, BubbleBaseZ(r)}));
+      for (float side : {-1.0f, 1.0f})  // a socket on each face: the toy turns over in bonus levels
+        engine::MeshBuilder::Append(*slab, *socket,
+                                    glm::scale(glm::translate(glm::mat4(1), {at.x, at.y, side * -BubbleBaseZ(r)}), {1, 1, -side}));
     blueprint->partColliders.push_back(ToyMeshes::ColliderData(*slab));
     blueprint->partMeshes.push_back(std::move(slab));
     blueprint->zoneSheets.push_back(ToyMeshes::Sheet(Polygon2D::Inset(part.outline, kZoneSeam)));
   }
-  blueprint->bubble = engine::MeshBuilder::Dome(r.bubbleRadius, r.bubbleHeight, 20, 6);
+  // Raised in front, a bowl at the back; a pop mirrors the depth and swaps the two.
+  const auto dome = engine::MeshBuilder::Dome(r.bubbleRadius, r.bubbleHeight, 20, 6);
+  blueprint->bubble = std::make_shared<engine::Mesh>("bubble");
+  for (float side : {-1.0f, 1.0f})
+    engine::MeshBuilder::Append(*blueprint->bubble, *dome, glm::translate(glm::mat4(1), {0, 0, side * -BubbleBaseZ(r)}));
   glm::vec2 min, max;
   Polygon2D::Bounds(blueprint->layout.outline, min, max);
   blueprint->board = engine::MeshBuilder::RoundedSlab(max - min + glm::vec2(2 * kBoardMargin), kBoardDepth, 0.4f);

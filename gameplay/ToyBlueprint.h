@@ -25,9 +25,11 @@ struct ToyBlueprint {
   std::shared_ptr<engine::Material> zoneOff;
   engine::DataAsset* sounds = nullptr;
 
-  // A bubble stands in a raised socket on the face of its piece, deep enough to hold it popped.
+  // A bubble stands in a raised socket on each face of its piece, deep enough to hold it popped.
+  // Its object sits on the piece's middle plane, so mirroring its depth moves the dome to the back.
   static float SocketHeight(const LevelRecipe& recipe);
-  static float BubbleBaseZ(const LevelRecipe& recipe);  // z of a bubble's base in its piece
+  static float BubbleBaseZ(const LevelRecipe& recipe);  // z of the front dome's base in the bubble
+  static glm::vec3 BubbleBoxCenter(const LevelRecipe& recipe);
 
   // Null, with the reasons in error, when the recipe cannot make a level.
   static std::shared_ptr<const ToyBlueprint> Make(LevelRecipe recipe, engine::DataAsset* sounds, std::string& error);

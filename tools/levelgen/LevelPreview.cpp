@@ -56,6 +56,11 @@ bool LevelPreview::Render(const Options& options, std::string& error) {
   camera->AddComponent<engine::Camera>()->SetBackgroundColor({0.98f, 0.86f, 0.9f, 1});
   engine::GameObject* instance = level->Instantiate();
   if (options.placed) PlaceAndPop(*instance);
+  if (options.turned)
+    if (auto* controller = instance->GetComponent<LevelController>(); controller && controller->m_completeDummy) {
+      for (ContainerPopIt* part : controller->ContainerPopIts()) part->GetTransform().SetParent(controller->m_completeDummy.Get());
+      controller->m_completeDummy->SetLocalEulerAngles({0, 180, 0});
+    }
   engine.Step();
   return render.SaveScreenshot(options.output);
 }

@@ -11,6 +11,7 @@ class LevelPreview {
     std::string recipe;  // resource path, e.g. "Levels/Recipes/Base/HeartWedges4"
     std::filesystem::path output;
     bool placed = false;
+    bool turned = false;  // the toy turned over, as after a cleared side of a bonus level
     int width = 540;
     int height = 960;
   };

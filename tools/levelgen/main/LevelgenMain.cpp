@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
   draw->add_option("recipe", preview.recipe, "resource path of the recipe")->required();
   draw->add_option("png", preview.output, "the picture to write")->required();
   draw->add_flag("--placed", preview.placed, "the parts in their zones, a few bubbles popped");
+  draw->add_flag("--turned", preview.turned, "the toy turned over");
   app.require_subcommand(1);
   CLI11_PARSE(app, argc, argv);
   engine::Log::SetMinLevel(engine::LogLevel::Off);
