@@ -45,6 +45,20 @@ TEST_F(LevelBotTest, PlaysLevelsThroughThePointerUntilTheGameHasMovedOn) {
   EXPECT_NE(played.SummaryJson().find("\"levelsPlayed\": 3"), std::string::npos);
 }
 
+TEST_F(LevelBotTest, PlaysABonusSimpleOverEveryCountedTurnThenTheCurrentLevel) {
+  settings.countRotateSimple = 1;
+  settings.isEnablePuzzleBonus = 1;
+  conductor->StartBonusLevel(*SampleLevel::AddBonus(engine.Assets()));
+  ASSERT_TRUE(manager->CurrentLevel()->IsBonusLevel());
+  LevelBot& played = StartBot(1);
+  ASSERT_TRUE(engine.StepUntil([&] { return played.IsDone(); }, 300));
+  EXPECT_FALSE(played.Failed());
+  EXPECT_EQ(player->GetCountPop(TypeCountPop::Simple), 2 * 18);  // both counted sides of the simple
+  EXPECT_EQ(player->Level(), 1);  // a bonus level leaves the player's level as it was
+  ASSERT_NE(manager->CurrentLevel(), nullptr);
+  EXPECT_FALSE(manager->CurrentLevel()->IsBonusLevel());
+}
+
 TEST_F(LevelBotTest, GivesUpALevelThatCannotEnd) {
   GameManager::OnSuccessTouch.Raise(true);  // nothing the bot does reaches the level
   LevelBot& stuck = StartBot(1);
