@@ -98,6 +98,15 @@ std::vector<glm::vec2> LayTray(const ToyLayout& layout, const std::string& name)
   return tray;
 }
 
+// Some base toys bring pop, merge and win sounds of their own.
+std::string LevelSounds(const LevelSetGenerator::Toy& toy) {
+  const auto& toys = LevelSetGenerator::Toys();
+  const auto index = std::find_if(toys.begin(), toys.end(), [&](const auto& t) { return t.shape == toy.shape; }) - toys.begin();
+  if (index % 6 == 3) return "sounds/levels/bubbly/SoundData";
+  if (index % 6 == 5) return "sounds/levels/deep/SoundData";
+  return "";
+}
+
 // One drop box per part over a point well inside it.
 std::vector<std::vector<LevelRecipe::ZoneCollider>> Zones(const ToyLayout& layout) {
   std::vector<std::vector<LevelRecipe::ZoneCollider>> zones;
@@ -185,6 +194,7 @@ nlohmann::json LevelSetGenerator::RecipeJson(const LevelRecipe& r) {
                            {"depth", r.depth}, {"toyCenter", Vec(r.toyCenter)}, {"trayScale", r.trayScale},
                            {"tray", Points(r.tray)}, {"crystals", r.crystals}, {"bonus", r.bonus}};
   if (!r.cutAtY.empty()) fields["cut"]["atY"] = r.cutAtY;
+  if (!r.sounds.empty()) fields["sounds"] = r.sounds;
   nlohmann::json zones = nlohmann::json::array();
   for (const auto& zone : r.zones) {
     nlohmann::json colliders = nlohmann::json::array();
@@ -243,6 +253,7 @@ std::vector<LevelSetGenerator::Variant> LevelSetGenerator::MakeTier(const Toy& t
       continue;
     }
     recipe.crystals = std::min(easy ? 3 : 5, bubbles);
+    recipe.sounds = easy ? "" : LevelSounds(toy);
     const std::string path = "Levels/Recipes/" + tier + "/" + Slug(recipe.name);
     files.push_back({path, RecipeJson(recipe)});
     variants.push_back({path, parts});
