@@ -61,7 +61,8 @@ engine::ObjectTemplate* LevelData::GetLevelToIndex(int index) {
   if (index > static_cast<int>(m_levels.size())) return GetRandomLevelVariant();
   const LevelInfos& info = m_levels[static_cast<size_t>(index - 1)];
   UpdateLastLevelVariantsId(info.m_levelVariant);
-  return info.Level();
+  if (engine::ObjectTemplate* level = info.Level()) return level;
+  return GetRandomLevelVariant();  // its template is broken: the catalogue must still give a level
 }
 
 int LevelData::GetLevelIndexToIndex(int index) {

@@ -11,7 +11,8 @@ struct LevelInfos {
   engine::ObjectTemplate* m_selectLevel = nullptr;
   std::string name;  // a label for authors only
 
-  // The template; null, with "No level object in the bonus level " in the log, when there is none.
+  // The template; null, with "No level object in the bonus level " in the log, when there is none
+  // (not authored, or it failed to load).
   engine::ObjectTemplate* Level() const;
   static LevelInfos Read(const engine::FieldReader& fields, engine::ObjectReadContext& context);
 };

@@ -289,6 +289,23 @@ TEST_F(RecipeAssetTest, APoolLeavesABrokenRecipeOutOfItsDraws) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "leaves out the level 'Levels/Broken'"));
 }
 
+TEST_F(RecipeAssetTest, AHandPlacedLevelWithABrokenRecipeIsPlayedAsARandomVariant) {
+  RegisterContentTypes();
+  Write("Levels/Good", R"({"type": "LevelRecipe", "fields": {"name": "Good", "outline": "circle",
+      "tray": [[0, -2.6]], "crystals": 1}})");
+  Write("Levels/Broken", R"({"type": "LevelRecipe", "fields": {"name": "Broken", "outline": "circle", "tray": []}})");
+  Write("Levels/Pool", R"({"type": "LevelVariantsData", "fields": {"m_levels": ["Levels/Good"]}})");
+  Write("Levels/Catalogue", R"({"type": "LevelData", "fields": {"m_levelVariants": ["Levels/Pool"],
+      "m_levels": [{"name": "First", "m_levelVariant": "Levels/Pool", "m_selectLevel": "Levels/Broken"}]}})");
+  engine::LogCapture log;
+  auto* catalogue = engine.Assets().Load<LevelData>("Levels/Catalogue");
+  ASSERT_NE(catalogue, nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "level recipe 'Broken': tray: 0 places for 1 parts"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "level 'First' has no template"));
+  ASSERT_NE(catalogue->GetLevelToIndex(1), nullptr);
+  EXPECT_EQ(catalogue->GetLevelToIndex(1)->Name(), "Good");
+}
+
 TEST_F(RecipeAssetTest, AFieldOfTheWrongShapeIsNamed) {
   int count = 0;
   for (auto [fields, field] : {std::pair{R"("tray": 3)", "field 'tray'"}, {R"("colors": [["red", 0, 0]])", "field 'colors'"},
