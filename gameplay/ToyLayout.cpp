@@ -14,6 +14,8 @@ constexpr float kPi = 3.14159265358979f;
 constexpr float kBubbleMargin = 0.05f;
 constexpr float kSharedEdge = 0.05f;
 constexpr float kSampleStep = 0.04f;
+constexpr float kLargestToy = 20.0f;
+constexpr float kFinestSpacing = 0.05f;
 
 struct HalfPlane {
   glm::vec2 normal;
@@ -128,8 +130,8 @@ std::vector<glm::vec2> Lattice(const LevelRecipe& recipe, const Polygon2D::Point
 }
 
 void PlaceBubbles(const LevelRecipe& recipe, ToyLayout& layout) {
-  if (recipe.spacing <= 0 || recipe.bubbleRadius <= 0) {
-    layout.errors.push_back("lattice: spacing and radius must be positive");
+  if (!(recipe.spacing >= kFinestSpacing) || !(recipe.bubbleRadius > 0) || !(recipe.bubbleHeight > 0)) {
+    layout.errors.push_back(fmt::format("lattice: spacing must be at least {}, radius and height positive", kFinestSpacing));
     return;
   }
   for (const glm::vec2& p : Lattice(recipe, layout.outline))
@@ -246,15 +248,26 @@ void AssignZones(const LevelRecipe& recipe, ToyLayout& layout) {
 
 ToyLayout ToyLayout::Build(const LevelRecipe& recipe) {
   ToyLayout layout;
-  if (recipe.size <= 0) layout.errors.push_back("size must be positive");
+  if (!(recipe.size > 0 && recipe.size <= kLargestToy)) {
+    layout.errors.push_back(fmt::format("size must lie between 0 and {}", kLargestToy));
+    return layout;
+  }
+  if (!(recipe.depth > 0) || !(recipe.trayScale > 0)) layout.errors.push_back("depth and trayScale must be positive");
   if (!recipe.outlineShape.empty()) {
-    if (auto outline = ToyOutlines::Make(recipe.outlineShape, std::max(recipe.size, 0.1f)))
+    if (auto outline = ToyOutlines::Make(recipe.outlineShape, recipe.size))
       layout.outline = *outline;
     else
       layout.errors.push_back("outline: unknown shape '" + recipe.outlineShape + "'");
   } else {
     layout.outline = Polygon2D::Clean(recipe.outlinePoints);
-    if (layout.outline.empty()) layout.errors.push_back("outline: needs at least three points around an area");
+    glm::vec2 min, max;
+    Polygon2D::Bounds(layout.outline, min, max);
+    if (layout.outline.empty()) {
+      layout.errors.push_back("outline: needs at least three points around an area");
+    } else if (!(std::max(max.x - min.x, max.y - min.y) <= kLargestToy)) {
+      layout.errors.push_back(fmt::format("outline: must fit in {} units", kLargestToy));
+      layout.outline.clear();
+    }
   }
   if (layout.outline.empty()) return layout;
   CutParts(recipe, layout);

@@ -218,6 +218,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRecipe{"a part on the frame", [](LevelRecipe& r) { r.tray[2] = {1.2f, 1}; }, "part 2 overlaps the frame"},
         BrokenRecipe{"more crystals than bubbles", [](LevelRecipe& r) { r.crystals = 500; }, "bubbles cannot carry 500 crystals"},
         BrokenRecipe{"too few tray places", [](LevelRecipe& r) { r.tray.pop_back(); }, "tray: 2 places for 3 parts"},
+        BrokenRecipe{"a needle lattice", [](LevelRecipe& r) { r.spacing = 0.001f; }, "lattice: spacing must be at least 0.05"},
+        BrokenRecipe{"a giant toy", [](LevelRecipe& r) { r.size = 1e9f; }, "size must lie between 0 and 20"},
+        BrokenRecipe{"a vast outline",
+                     [](LevelRecipe& r) {
+                       r.outlineShape.clear();
+                       r.outlinePoints = {{0, 0}, {1e8f, 0}, {0, 1e8f}};
+                     },
+                     "outline: must fit in 20 units"},
+        BrokenRecipe{"a flat toy", [](LevelRecipe& r) { r.depth = 0; }, "depth and trayScale must be positive"},
         BrokenRecipe{"an unknown outline", [](LevelRecipe& r) { r.outlineShape = "blob"; }, "outline: unknown shape 'blob'"},
         BrokenRecipe{"an unknown cut", [](LevelRecipe& r) { r.cutKind = "zigzag"; }, "cut: unknown kind 'zigzag'"},
         BrokenRecipe{"a wide wedge",
