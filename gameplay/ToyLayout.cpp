@@ -16,6 +16,7 @@ constexpr float kSharedEdge = 0.05f;
 constexpr float kSampleStep = 0.04f;
 constexpr float kLargestToy = 20.0f;
 constexpr float kFinestSpacing = 0.05f;
+constexpr size_t kMostParts = 16;
 
 struct HalfPlane {
   glm::vec2 normal;
@@ -155,7 +156,12 @@ void FindNeighbours(ToyLayout& layout) {
 }
 
 void CutParts(const LevelRecipe& recipe, ToyLayout& layout) {
-  for (const Region& region : Regions(recipe, layout.errors)) {
+  const std::vector<Region> regions = Regions(recipe, layout.errors);
+  if (regions.size() > kMostParts) {
+    layout.errors.push_back(fmt::format("cut: {} parts are more than {}", regions.size(), kMostParts));
+    return;
+  }
+  for (const Region& region : regions) {
     Polygon2D::Points piece = layout.outline;
     for (const HalfPlane& h : region) piece = Polygon2D::ClipHalfPlane(piece, h.normal, h.offset);
     piece = Polygon2D::Clean(piece);

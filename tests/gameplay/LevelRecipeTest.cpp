@@ -226,6 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                        r.outlinePoints = {{0, 0}, {1e8f, 0}, {0, 1e8f}};
                      },
                      "outline: must fit in 20 units"},
+        BrokenRecipe{"a toy in crumbs", [](LevelRecipe& r) { r.cutAt.assign(40, 0.1f); }, "cut: 41 parts are more than 16"},
         BrokenRecipe{"a flat toy", [](LevelRecipe& r) { r.depth = 0; }, "depth and trayScale must be positive"},
         BrokenRecipe{"an unknown outline", [](LevelRecipe& r) { r.outlineShape = "blob"; }, "outline: unknown shape 'blob'"},
         BrokenRecipe{"an unknown cut", [](LevelRecipe& r) { r.cutKind = "zigzag"; }, "cut: unknown kind 'zigzag'"},
