@@ -1,17 +1,25 @@
 #include "app/GameSession.h"
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "app/GameRunner.h"
+#include "app/GameStartup.h"
+#include "app/RunSummary.h"
 #include "bot/LevelBot.h"
 #include "content/ContentTypes.h"
 #include "content/LevelBonusItemInfo.h"
+#include "core/InitHelper.h"
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "feedback/AudioManager.h"
 #include "feedback/FeedbackTypes.h"
+#include "gameplay/AudioLevelSounds.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelConductor.h"
 #include "gameplay/LevelManager.h"
@@ -62,7 +70,10 @@ struct Scene {
 
 Scene BuildScene() {
   SampleLevel::MakeCamera();
+  // the game manager loads the game data, where the audio manager finds its sounds
   engine::GameObject::Create("Game Manager")->AddComponent<GameManager>();
+  engine::GameObject::Create("Audio Manager")->AddComponent<AudioManager>();
+  LevelSounds::SetPlayer(std::make_unique<AudioLevelSounds>());
   Scene scene;
   scene.manager = engine::GameObject::Create("Level Manager")->AddComponent<LevelManager>();
   engine::GameObject::Create("Player Controller")->AddComponent<PlayerController>();
@@ -71,17 +82,53 @@ Scene BuildScene() {
   return scene;
 }
 
-int Report(const LevelBot& bot, const AppOptions& options) {
-  std::printf("autoplay: %s\n", bot.SummaryJson().c_str());
-  int status = bot.IsDone() && !bot.Failed() ? 0 : 1;
-  if (!options.summaryFile.empty() && !bot.WriteSummary(options.summaryFile)) status = 1;
+// What the game scene asks for once it is awake: the first level (or the bonus level asked for),
+// and the bot on top when it is to play.
+struct SessionStart {
+  Scene scene;
+  LevelBot* bot = nullptr;
+  bool failed = false;
+};
+
+void StartPlaying(SessionStart& session, const AppOptions& options) {
+  if (options.bonusLevel) {
+    const LevelBonusItemInfo* bonus = FindBonus(*options.bonusLevel);
+    if (!bonus) {
+      session.failed = true;
+      engine::Application::RequestQuit();
+      return;
+    }
+    session.scene.conductor->StartBonusLevel(*bonus);
+  } else {
+    session.scene.conductor->StartCurrentLevel();
+    EnsurePlayableLevel(*session.scene.manager, *session.scene.conductor);
+  }
+  if (options.autoplayLevels) {
+    session.bot = engine::GameObject::Create("Level Bot")->AddComponent<LevelBot>();
+    session.bot->m_levels = *options.autoplayLevels;
+  }
+}
+
+int Finish(engine::Engine& engine, const SessionStart& session, const AppOptions& options, int status,
+           double wallSeconds) {
+  if (session.failed) return 2;
+  nlohmann::json summary = RunSummary::Collect(engine, wallSeconds);
+  if (session.bot) {
+    summary.update(nlohmann::json::parse(session.bot->SummaryJson()));
+    std::printf("autoplay: %s\n", session.bot->SummaryJson().c_str());
+    if (status == 0 && (!session.bot->IsDone() || session.bot->Failed())) status = 1;
+  }
+  if (!options.summaryFile.empty() && !RunSummary::Write(options.summaryFile, summary)) status = 1;
   return status;
 }
 
 }  // namespace
 
 int GameSession::Run(const AppOptions& options) {
+  const auto wallStart = std::chrono::steady_clock::now();
   engine::Log::SetMinLevel(options.logLevel);
+  GameRunner::RegisterEngineTypes();
+  GameStartup::RegisterGameTypes();
   std::unique_ptr<engine::AppShell> shell = GameRunner::MakeShell(options);
   std::string error;
   if (!shell->Open(GameRunner::MakeShellConfig(options), error)) {
@@ -90,33 +137,21 @@ int GameSession::Run(const AppOptions& options) {
   }
   engine::Engine& engine = shell->GetEngine();
   if (options.seed) engine.GetRandom().Seed(*options.seed);
-  RegisterContentTypes();
-  RegisterFeedbackTypes();
-  RegisterLevelRecipeTypes();
   const PublisherStart started = TesseraSdk::Start(MakePublisherOptions(options));
   if (!started.ok) {
     std::fprintf(stderr, "pop-puzzle: %s\n", started.error.c_str());
     return 2;
   }
+  Vantorel::Core::InitHelper::Init();
 
-  Scene scene = BuildScene();
-  engine.Step(0);  // the scene's objects wake up: the game data is loaded, the catalogue taken
-  if (options.bonusLevel) {
-    const LevelBonusItemInfo* bonus = FindBonus(*options.bonusLevel);
-    if (!bonus) return 2;
-    scene.conductor->StartBonusLevel(*bonus);
-  } else {
-    scene.conductor->StartCurrentLevel();
-    EnsurePlayableLevel(*scene.manager, *scene.conductor);
-  }
-  LevelBot* bot = nullptr;
-  if (options.autoplayLevels) {
-    bot = engine::GameObject::Create("Level Bot")->AddComponent<LevelBot>();
-    bot->m_levels = *options.autoplayLevels;
-  }
+  SessionStart session;
+  GameStartup::RegisterScenes(
+      engine, [&session] { session.scene = BuildScene(); }, [&session, &options] { StartPlaying(session, options); });
+  engine.Scenes().LoadScene(GameStartup::kLoadingScene);
   const int status = shell->Run({options.frames, options.screenshot});
-  if (!bot) return status;
-  return status != 0 ? status : Report(*bot, options);
+  const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  LevelSounds::SetPlayer(nullptr);
+  return Finish(engine, session, options, status, wallSeconds);
 }
 
 }  // namespace app

@@ -3,12 +3,12 @@
 
 namespace app {
 
-// A play session of the game itself: the game scene put together in code (camera, game manager,
-// level manager, player controller and the conductor that moves from level to level), with the
-// bot on top for --autoplay N and a bonus level first for --bonus N.
+// A play session of the game itself: the publisher SDK and the managers start, the loading scene
+// waits for the SDK and brings in the game scene (camera, game manager, level manager, player
+// controller and the conductor that moves from level to level), with the bot on top for
+// --autoplay N and a bonus level first for --bonus N.
 class GameSession {
  public:
-  static bool Wants(const AppOptions& options) { return options.autoplayLevels || options.bonusLevel; }
   // The process exit status: 0 on success; 1 when the platform could not be opened, a level was
   // given up or the summary could not be written; 2 when the settings or the bonus level asked for
   // cannot be used.

@@ -30,16 +30,8 @@ namespace {
 using engine::GameObject;
 using engine::ui::RectTransform;
 
-GameObject* AddUiObject(const char* name, GameObject& parent, glm::vec2 anchorMin, glm::vec2 anchorMax) {
-  GameObject* object = GameObject::Create(name, &parent.GetTransform());
-  RectTransform& rect = RectTransform::Of(*object);
-  rect.SetAnchors(anchorMin, anchorMax);
-  rect.SetSizeDelta({0, 0});
-  return object;
-}
-
 engine::ui::Text* AddText(GameObject& parent, const std::string& text, int size, const engine::Color& color) {
-  GameObject* object = AddUiObject("label", parent, {0, 0}, {1, 1});
+  GameObject* object = RectTransform::CreateStretched("label", parent, {0, 0}, {1, 1});
   auto* label = object->AddComponent<engine::ui::Text>();
   label->SetFontSize(size);
   label->SetText(text);
@@ -121,23 +113,23 @@ GameObject* Showcase::AddCanvas() {
   canvas->AddComponent<engine::ui::GraphicRaycaster>();
   // The event system reads the engine's primary pointer, which the shell feeds.
   GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-  GameObject* title = AddUiObject("Title", *canvas, {0, 0.88f}, {1, 0.98f});
+  GameObject* title = RectTransform::CreateStretched("Title", *canvas, {0, 0.88f}, {1, 0.98f});
   AddText(*title, "Pop Puzzle showcase", 64, {0.30f, 0.22f, 0.45f, 1});
   return canvas;
 }
 
 void Showcase::AddPanel(engine::Engine& engine, GameObject& canvas) {
   const auto panelSprite = ShowcaseArt::RoundedPanel();
-  GameObject* panel = AddUiObject("Panel", canvas, {0.08f, 0.04f}, {0.92f, 0.30f});
+  GameObject* panel = RectTransform::CreateStretched("Panel", canvas, {0.08f, 0.04f}, {0.92f, 0.30f});
   auto* background = panel->AddComponent<engine::ui::Image>();
   background->SetSprite(panelSprite);
   background->SetType(engine::ui::Image::Type::Sliced);
   background->SetColor({1, 1, 1, 0.85f});
 
-  GameObject* caption = AddUiObject("Caption", *panel, {0.05f, 0.62f}, {0.95f, 0.95f});
+  GameObject* caption = RectTransform::CreateStretched("Caption", *panel, {0.05f, 0.62f}, {0.95f, 0.95f});
   engine::ui::Text* status = AddText(*caption, "Tap the button to pop", 44, {0.25f, 0.25f, 0.3f, 1});
 
-  GameObject* buttonObject = AddUiObject("Pop Button", *panel, {0.2f, 0.12f}, {0.8f, 0.55f});
+  GameObject* buttonObject = RectTransform::CreateStretched("Pop Button", *panel, {0.2f, 0.12f}, {0.8f, 0.55f});
   auto* face = buttonObject->AddComponent<engine::ui::Image>();
   face->SetSprite(panelSprite);
   face->SetType(engine::ui::Image::Type::Sliced);

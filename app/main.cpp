@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     std::fputs(parsed.output.c_str(), parsed.exitCode == 0 ? stdout : stderr);
     return parsed.exitCode;
   }
-  if (app::GameSession::Wants(parsed.options)) return app::GameSession::Run(parsed.options);
-  return app::GameRunner::Run(parsed.options);
+  // the showcase is a developer scene of the engine; every other run plays the game
+  if (parsed.options.showcase) return app::GameRunner::Run(parsed.options);
+  return app::GameSession::Run(parsed.options);
 }

@@ -16,6 +16,15 @@ RectTransform& RectTransform::Of(GameObject& object) {
   return *object.AddComponent<RectTransform>();
 }
 
+GameObject* RectTransform::CreateStretched(const char* name, GameObject& parent, glm::vec2 anchorMin,
+                                           glm::vec2 anchorMax) {
+  GameObject* object = GameObject::Create(name, &parent.GetTransform());
+  RectTransform& rect = Of(*object);
+  rect.SetAnchors(anchorMin, anchorMax);
+  rect.SetSizeDelta({0, 0});
+  return object;
+}
+
 RectTransform* RectTransform::ParentRect() const {
   Transform* parent = GetTransform().Parent();
   return parent ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;

@@ -22,6 +22,8 @@ class RectTransform : public Component {
 
   // The object's RectTransform, added when it has none.
   static RectTransform& Of(GameObject& object);
+  // A new child of parent whose rect spans exactly the anchors' area of the parent's rect.
+  static GameObject* CreateStretched(const char* name, GameObject& parent, glm::vec2 anchorMin, glm::vec2 anchorMax);
 
   glm::vec2 AnchorMin() const { return anchorMin_; }
   glm::vec2 AnchorMax() const { return anchorMax_; }

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/app/GameProcess.h"
+
+namespace app::test {
+namespace {
+
+// The whole game, started as a player or the bot would start it.
+class GameSessionTest : public GameProcessTest {
+ protected:
+  std::string Summary(const char* name) const { return " --summary " + (dir / name).string(); }
+  nlohmann::json ReadSummary(const char* name) const {
+    std::ifstream in(dir / name);
+    return nlohmann::json::parse(in, nullptr, false);
+  }
+  int CountLines(const std::filesystem::path& file, const std::string& text) const {
+    std::ifstream in(file);
+    int count = 0;
+    for (std::string line; std::getline(in, line);) count += line.find(text) != std::string::npos;
+    return count;
+  }
+};
+
+TEST_F(GameSessionTest, TheBotPlaysItsLevelsAndTheNextSessionGoesOnFromWhereItStopped) {
+  const RunResult first = RunGame("", "--headless --autoplay 3 --seed 7" + DataDir() + Summary("first.json"));
+  ASSERT_EQ(first.status, 0) << first.output;
+  const nlohmann::json summary = ReadSummary("first.json");
+  EXPECT_EQ(summary.value("levelsPlayed", -1), 3) << summary.dump();
+  EXPECT_EQ(summary.value("levelsFailed", -1), 0);
+  EXPECT_EQ(summary.value("playerLevel", -1), 4);
+  EXPECT_GT(summary["pops"].value("PopIt", 0), 0);
+  EXPECT_EQ(CountLines(dir / "data" / "analytics.jsonl", "ReportLevelCompleted"), 3);
+
+  const RunResult second = RunGame("", "--headless --autoplay 1" + DataDir() + Summary("second.json"));
+  ASSERT_EQ(second.status, 0) << second.output;
+  EXPECT_EQ(ReadSummary("second.json").value("playerLevel", -1), 5);
+}
+
+TEST_F(GameSessionTest, ABonusLevelIsPlayedWithoutMovingThePlayerOn) {
+  const RunResult run = RunGame("", "--headless --autoplay 1 --bonus 0" + DataDir() + Summary("bonus.json"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(ReadSummary("bonus.json").value("playerLevel", -1), 1);
+}
+
+struct Refusal {
+  const char* name;
+  std::string settingsText;  // written to settings.json when not empty
+  std::string arguments;
+  std::string named;  // the message must name this
+};
+
+class GameSessionRefusesTest : public GameSessionTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(GameSessionRefusesTest, ExitsWith2AndNamesWhatIsWrong) {
+  const Refusal& refusal = GetParam();
+  if (!refusal.settingsText.empty()) std::ofstream(dir / "settings.json") << refusal.settingsText;
+  const std::string settings = " --settings " + (dir / "settings.json").string();
+  const RunResult run = RunGame("", "--headless --frames 120" + DataDir() + settings + " " + refusal.arguments);
+  EXPECT_EQ(run.status, 2) << run.output;
+  EXPECT_NE(run.output.find(refusal.named), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, GameSessionRefusesTest,
+    ::testing::Values(Refusal{"bonus_beyond_the_last", R"({"game_settings": {}})", "--bonus 999", "--bonus 999"},
+                      Refusal{"settings_not_json", R"({"game_settings": {)", "", "settings.json:"},
+                      Refusal{"settings_missing", "", "", "settings.json"},
+                      Refusal{"override_without_value", R"({"game_settings": {}})", "--set levelGenerateType=x",
+                              "levelGenerateType"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameSessionTest, ASettingOutOfRangeIsNamedAndTheGamePlaysOnWithTheShippedValue) {
+  const RunResult run = RunGame("", "--headless --autoplay 1 --set levelGenerateType=7" + DataDir());
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("levelGenerateType has the invalid value 7"), std::string::npos) << run.output;
+}
+
+// The pops, merges and win of a level reach the sound device: SDL's disk driver keeps what it was sent.
+TEST_F(GameSessionTest, APlayedLevelIsHeard) {
+  if (!HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  const std::filesystem::path sound = dir / "audio.raw";
+  const RunResult run = RunGame("SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + sound.string() + " xvfb-run -a",
+                                "--autoplay 1" + DataDir());
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::ifstream in(sound, std::ios::binary);
+  const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(bytes.empty()) << run.output;
+  int loud = 0;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const auto sample = static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8));
+    loud += sample > 1000 || sample < -1000;
+  }
+  EXPECT_GT(loud, 1000) << "the sound device was sent silence";
+}
+
+}  // namespace
+}  // namespace app::test

@@ -1,0 +1,69 @@
+#include "gameplay/AudioLevelSounds.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "ToyTestSupport.h"
+#include "content/DataManager.h"
+#include "engine/audio/AudioService.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/AssetDatabase.h"
+#include "engine/prefs/PrefsService.h"
+#include "feedback/AudioManager.h"
+#include "feedback/FeedbackTypes.h"
+#include "feedback/SoundData.h"
+
+namespace toy::test {
+namespace {
+
+// The toy's pops reach the speakers through the scene's audio manager and its global sound set.
+class AudioLevelSoundsTest : public ToyTest {
+ protected:
+  AudioLevelSoundsTest() {
+    RegisterFeedbackTypes();
+    engine.AddService(std::make_unique<engine::PrefsService>(engine, engine::PrefsStore::InMemory()));
+    auto backend = std::make_unique<engine::NullAudioBackend>();
+    mixer = backend.get();
+    engine::AudioService::Of(engine).SetBackend(std::move(backend));
+    sounds = engine.Assets().Load<SoundData>("sounds/SoundData");
+    auto data = std::make_unique<Game::DataManager>();
+    data->m_SoundData = sounds;
+    engine.Assets().Add("Data Manager/DataManager", std::move(data));
+    LevelSounds::SetPlayer(std::make_unique<AudioLevelSounds>());
+    part.ShowPop();
+  }
+  ~AudioLevelSoundsTest() override { LevelSounds::SetPlayer(nullptr); }
+
+  bool IsPopSound(const std::string& clip) const {
+    for (const auto& pop : sounds->m_popItSounds)
+      if (pop->Name() == clip) return true;
+    return false;
+  }
+
+  engine::NullAudioBackend* mixer = nullptr;
+  SoundData* sounds = nullptr;
+  ContainerPopIt& part = MakePart("Part", 2);
+};
+
+TEST_F(AudioLevelSoundsTest, APopPlaysOneOfTheGlobalPopSoundsAndSoundOffPlaysItSilently) {
+  AudioManager* audio = engine::GameObject::Create("Audio Manager")->AddComponent<AudioManager>();
+  part.GetPopItItems()[0]->Pop();
+  ASSERT_EQ(mixer->Played().size(), 1u);
+  EXPECT_TRUE(IsPopSound(mixer->Played()[0].clip)) << mixer->Played()[0].clip;
+  EXPECT_GT(mixer->Played()[0].volume, 0.0f);
+
+  audio->SetIsSound(false);
+  part.GetPopItItems()[1]->Pop();
+  ASSERT_EQ(mixer->Played().size(), 2u);
+  EXPECT_EQ(mixer->Played()[1].volume, 0.0f);
+}
+
+TEST_F(AudioLevelSoundsTest, WithoutAnAudioManagerTheToyIsSilent) {
+  part.GetPopItItems()[0]->Pop();
+  EXPECT_TRUE(mixer->Played().empty());
+}
+
+}  // namespace
+}  // namespace toy::test
