@@ -19,6 +19,8 @@
 #include "engine/core/Log.h"
 #include "feedback/AudioManager.h"
 #include "feedback/FeedbackTypes.h"
+#include "feedback/PlatformHaptics.h"
+#include "feedback/VibroManager.h"
 #include "gameplay/AudioLevelSounds.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelConductor.h"
@@ -143,6 +145,7 @@ int GameSession::Run(const AppOptions& options) {
     return 2;
   }
   Vantorel::Core::InitHelper::Init();
+  Tremolux::VibroManager::SetPlatform(Tremolux::MakePlatformHaptics());
 
   SessionStart session;
   GameStartup::RegisterScenes(
@@ -151,6 +154,7 @@ int GameSession::Run(const AppOptions& options) {
   const int status = shell->Run({options.frames, options.screenshot});
   const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   LevelSounds::SetPlayer(nullptr);
+  Tremolux::VibroManager::Reset();  // the controllers close before the shell shuts SDL down
   return Finish(engine, session, options, status, wallSeconds);
 }
 

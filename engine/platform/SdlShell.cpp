@@ -41,6 +41,7 @@ bool SdlShell::Open(const ShellConfig& config, std::string& error) {
   engine_->SetAppFacts(std::make_unique<SdlAppFacts>(window_, config));
   if (!CreateRenderer(error)) return false;
   OpenAudio();
+  OpenControllers();
   events_ = std::make_unique<SdlEventTranslator>(*engine_, engine_->Service<InputService>(),
                                                  engine_->Service<AppLifecycle>());
   return true;
@@ -107,6 +108,11 @@ void SdlShell::OpenAudio() {
     return;
   }
   if (auto backend = SdlMixerBackend::Open()) engine_->Service<AudioService>().SetBackend(std::move(backend));
+}
+
+// Game controllers are only used to rumble; without them the game simply has no haptics here.
+void SdlShell::OpenControllers() {
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Info(std::string("no game controllers: ") + SDL_GetError());
 }
 
 void SdlShell::PumpEvents() {

@@ -34,6 +34,7 @@ class SdlShell final : public AppShell {
   bool OpenWindow(const ShellConfig& config, std::string& error);
   bool CreateRenderer(std::string& error);
   void OpenAudio();
+  void OpenControllers();
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
