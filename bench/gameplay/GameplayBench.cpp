@@ -22,6 +22,7 @@
 #include "gameplay/ContainerPopIt.h"
 #include "gameplay/LevelController.h"
 #include "gameplay/LevelManager.h"
+#include "gameplay/LevelRecipeTemplate.h"
 #include "gameplay/LevelRecipeTypes.h"
 #include "gameplay/PlayerController.h"
 #include "gameplay/PopItItem.h"
@@ -31,9 +32,29 @@
 //   BM_SwipeFrame / BM_IdleFrame       a frame of swiping over the toy against a frame of the same toy untouched
 //   BM_PointerRay / BM_PointerRayEmpty the controller's pointer ray into a level against a scene of one box
 //   BM_GenerateLevel / BM_GenerateSample  an authored recipe level against the small sample toy
+// The authored level is a shipped heart with its lattice drawn finer, to the largest toy a base
+// level may hold (80 bubbles).
 namespace {
 
 constexpr const char* kRecipe = "Levels/Recipes/Base/HeartWedges3";
+constexpr int kBubbles = 80;
+
+// Null when the shipped recipe is missing or no finer lattice makes it.
+engine::ObjectTemplate* MakeLargestLevel(engine::AssetDatabase& assets) {
+  const auto* shipped = dynamic_cast<const LevelRecipeTemplate*>(engine::Resources::Load<engine::ObjectTemplate>(kRecipe));
+  if (!shipped || !shipped->Blueprint()) return nullptr;
+  LevelRecipe recipe = shipped->Blueprint()->recipe;
+  auto level = std::make_unique<LevelRecipeTemplate>();
+  std::string error;
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    if (level->Prepare(recipe, nullptr, error) && level->Blueprint()->layout.BubbleCount() >= kBubbles)
+      return assets.Add("Bench/Largest", std::move(level));
+    recipe.spacing *= 0.97f;
+    recipe.bubbleRadius *= 0.97f;
+    recipe.bubbleHeight *= 0.97f;
+  }
+  return nullptr;
+}
 
 // The game scene in miniature with the catalogue pointed at one template.
 struct Scene {
@@ -54,7 +75,7 @@ struct Scene {
     data->m_playerData = engine.Assets().Add("Data/Player", std::make_unique<PlayerData>());
     auto* catalogue = engine.Assets().Add("Data/Levels", std::make_unique<LevelData>());
     data->m_levelDataBase = data->m_levelDataEasy = catalogue;
-    level = authored ? engine::Resources::Load<engine::ObjectTemplate>(kRecipe) : nullptr;
+    level = authored ? MakeLargestLevel(engine.Assets()) : nullptr;
     if (!level) level = engine.Assets().Add("Sample", SampleLevel::MakeTemplate({.columns = 3, .rows = 2, .bubblesPerSide = 3}));
     auto* pool = engine.Assets().Add("Pool", std::make_unique<LevelVariantsData>());
     pool->m_levels = {level};
