@@ -37,10 +37,17 @@ struct AppOptions {
   std::string remoteSettingsUrl;
   std::string probeUrl;
   bool offline = false;
-  std::optional<AdsMode> ads;  // unset: the publisher layer's default
+  std::optional<AdsMode> ads;  // unset: see EffectiveAds
   std::string summaryFile;
   std::optional<int> autoplayLevels;
   std::optional<int> bonusLevel;
+
+  // A player in the window sees the simulated advertisements; headless runs and the bot play on
+  // without them unless they are asked for.
+  AdsMode EffectiveAds() const {
+    if (ads) return *ads;
+    return headless || autoplayLevels ? AdsMode::None : AdsMode::Simulated;
+  }
 };
 
 }  // namespace app

@@ -39,8 +39,7 @@ PublisherOptions MakePublisherOptions(const AppOptions& options) {
   publisher.settings.settingsFile = options.settingsFile;
   for (const auto& [key, value] : options.settingOverrides) publisher.settings.overrides.push_back(key + "=" + value);
   publisher.remoteUrl = options.remoteSettingsUrl;
-  // the bot plays on without advertisements unless they are asked for
-  publisher.ads.mode = options.ads == app::AdsMode::Simulated ? ::AdsMode::Simulated : ::AdsMode::None;
+  publisher.ads.mode = options.EffectiveAds() == app::AdsMode::Simulated ? ::AdsMode::Simulated : ::AdsMode::None;
   return publisher;
 }
 

@@ -23,7 +23,7 @@ void SimulatedAds::Show(AdKind kind, const std::string& placement, ClosedCallbac
     if (onClosed) onClosed(false);
     return;
   }
-  engine::Log::Info(std::string("Ads: showing a ") + KindName(kind) + " ad at " + placement);
+  engine::Log::Info(std::string("Ads: showing ") + (kind == AdKind::Interstitial ? "an " : "a ") + KindName(kind) + " ad at " + placement);
   const double length = kind == AdKind::Rewarded ? settings_.rewardedSeconds : settings_.interstitialSeconds;
   showing_ = Showing{kind, placement, length};
   onClosed_ = std::move(onClosed);

@@ -99,6 +99,26 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"flag_with_odd_value", {"--headless=maybe"}, "maybe"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(CommandLineTest, AdvertisementsAreSimulatedOnlyForAPlayerInTheWindowUnlessAskedFor) {
+  struct Case {
+    std::vector<std::string> args;
+    AdsMode expected;
+  };
+  const Case cases[] = {
+      {{}, AdsMode::Simulated},
+      {{"--headless"}, AdsMode::None},
+      {{"--autoplay", "3"}, AdsMode::None},
+      {{"--ads", "none"}, AdsMode::None},
+      {{"--headless", "--ads", "simulated"}, AdsMode::Simulated},
+      {{"--autoplay", "3", "--ads", "simulated"}, AdsMode::Simulated},
+  };
+  for (const Case& c : cases) {
+    const CommandLine::Result result = CommandLine::Parse(c.args);
+    ASSERT_TRUE(result.run) << result.output;
+    EXPECT_EQ(result.options.EffectiveAds(), c.expected) << ::testing::PrintToString(c.args);
+  }
+}
+
 TEST(CommandLineTest, HelpAndVersionAnswerAndExitWith0) {
   const CommandLine::Result help = CommandLine::Parse({"--help"});
   EXPECT_FALSE(help.run);
