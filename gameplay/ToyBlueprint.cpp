@@ -59,6 +59,7 @@ std::shared_ptr<const ToyBlueprint> ToyBlueprint::Make(LevelRecipe recipe, engin
         engine::MeshBuilder::Append(*slab, *socket,
                                     glm::scale(glm::translate(glm::mat4(1), {at.x, at.y, side * -BubbleBaseZ(r)}), {1, 1, -side}));
     blueprint->partColliders.push_back(ToyMeshes::ColliderData(*slab));
+    blueprint->partTrees.push_back(engine::TriangleBvh::Shared(blueprint->partColliders.back()));
     blueprint->partMeshes.push_back(std::move(slab));
     blueprint->zoneSheets.push_back(ToyMeshes::Sheet(Polygon2D::Inset(part.outline, kZoneSeam)));
   }

@@ -4,6 +4,7 @@
 
 #include "engine/core/DataAsset.h"
 #include "engine/core/MeshData.h"
+#include "engine/physics/TriangleBvh.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "gameplay/LevelRecipe.h"
@@ -16,6 +17,8 @@ struct ToyBlueprint {
   ToyLayout layout;
   std::vector<std::shared_ptr<engine::Mesh>> partMeshes;
   std::vector<std::shared_ptr<const engine::MeshData>> partColliders;
+  // their ray trees, held here so that every level made from the recipe finds them built
+  std::vector<std::shared_ptr<const engine::TriangleBvh>> partTrees;
   std::vector<std::shared_ptr<engine::Mesh>> zoneSheets;
   std::vector<std::shared_ptr<engine::Material>> partMaterials;
   std::shared_ptr<engine::Mesh> bubble;

@@ -37,7 +37,7 @@ bool MeshCollider::SetSharedMesh(std::shared_ptr<const MeshData> mesh) {
   }
   const bool taken = mesh != nullptr;
   mesh_ = std::move(mesh);
-  bvh_ = mesh_ ? TriangleBvh(*mesh_) : TriangleBvh();
+  bvh_ = TriangleBvh::Shared(mesh_);
   return taken;
 }
 
@@ -50,7 +50,7 @@ void MeshCollider::ReadFields(const nlohmann::json& json, ObjectReadContext& con
 bool MeshCollider::LocalRaycast(const glm::vec3& origin, const glm::vec3& direction, float maxT, float& t,
                                 glm::vec3& normal) const {
   glm::vec3 face(0);
-  if (!bvh_.Intersect(origin, direction, maxT, t, face)) return false;
+  if (!bvh_ || !bvh_->Intersect(origin, direction, maxT, t, face)) return false;
   normal = glm::dot(face, direction) > 0 ? -face : face;
   return true;
 }

@@ -16,7 +16,7 @@ class MeshCollider final : public Collider {
   // collider then has no mesh and hits nothing. Returns whether the mesh was taken.
   bool SetSharedMesh(std::shared_ptr<const MeshData> mesh);
 
-  Bounds LocalBounds() const override { return bvh_.RootBounds(); }
+  Bounds LocalBounds() const override { return bvh_ ? bvh_->RootBounds() : Bounds(); }
   // Field "mesh": {"vertices": [x, y, z, ...], "indices": [i, j, k, ...]}.
   void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
 
@@ -26,7 +26,7 @@ class MeshCollider final : public Collider {
 
  private:
   std::shared_ptr<const MeshData> mesh_;
-  TriangleBvh bvh_;
+  std::shared_ptr<const TriangleBvh> bvh_;  // shared by every collider of the same mesh
 };
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <numeric>
+#include <unordered_map>
 
 #include <glm/geometric.hpp>
 
@@ -13,7 +15,38 @@ constexpr std::uint32_t kLeafSize = 4;
 // Triangles seen almost edge-on are missed rather than hit at a wild distance.
 constexpr float kParallelEpsilon = 1e-12f;
 
+// Trees by mesh address. While a tree lives its mesh does too, so a live entry's address cannot
+// have been reused by another mesh; an expired entry is simply rebuilt.
+struct SharedTrees {
+  std::mutex mutex;
+  std::unordered_map<const MeshData*, std::weak_ptr<const TriangleBvh>> trees;
+  size_t pruneAt = 64;
+
+  void PruneExpired() {
+    std::erase_if(trees, [](const auto& entry) { return entry.second.expired(); });
+    pruneAt = std::max<size_t>(64, 2 * trees.size());
+  }
+};
+
+SharedTrees& Trees() {
+  static SharedTrees trees;
+  return trees;
+}
+
 }  // namespace
+
+std::shared_ptr<const TriangleBvh> TriangleBvh::Shared(std::shared_ptr<const MeshData> mesh) {
+  if (!mesh) return nullptr;
+  SharedTrees& shared = Trees();
+  std::lock_guard lock(shared.mutex);
+  std::weak_ptr<const TriangleBvh>& entry = shared.trees[mesh.get()];
+  if (std::shared_ptr<const TriangleBvh> tree = entry.lock()) return tree;
+  auto tree = std::make_shared<TriangleBvh>(*mesh);
+  tree->owner_ = std::move(mesh);
+  entry = tree;
+  if (shared.trees.size() >= shared.pruneAt) shared.PruneExpired();
+  return tree;
+}
 
 TriangleBvh::TriangleBvh(const MeshData& mesh) : mesh_(&mesh) {
   const auto triangles = static_cast<std::uint32_t>(mesh.TriangleCount());

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -15,6 +16,9 @@ class TriangleBvh {
  public:
   TriangleBvh() = default;
   explicit TriangleBvh(const MeshData& mesh);
+  // The one tree of a shared mesh: built on the first call, then handed to every caller that holds
+  // the same mesh while any of them keeps it. The tree keeps its mesh alive. Null for no mesh.
+  static std::shared_ptr<const TriangleBvh> Shared(std::shared_ptr<const MeshData> mesh);
 
   const Bounds& RootBounds() const { return nodes_.empty() ? empty_ : nodes_.front().bounds; }
   // Nearest crossing of the line origin + t·direction with a triangle (either face) for t in
@@ -35,6 +39,7 @@ class TriangleBvh {
   glm::vec3 Corner(std::uint32_t triangle, int corner) const;
 
   const MeshData* mesh_ = nullptr;
+  std::shared_ptr<const MeshData> owner_;  // set for shared trees
   std::vector<Node> nodes_;
   std::vector<std::uint32_t> order_;  // triangle numbers, grouped by leaf
   Bounds empty_;

@@ -161,6 +161,29 @@ TEST_F(RaycastTest, MeshTreeFindsTheSameNearestTriangleAsCheckingEveryOne) {
   EXPECT_GT(hits, 100);  // the table must exercise the tree, not only its misses
 }
 
+// A level's pieces share their collider meshes, so the tree is built once per mesh, not per piece.
+TEST_F(RaycastTest, CollidersOfOneMeshShareItsTreeAndEachMeshIsHitWhereItIs) {
+  const auto sheet = WavySheet(8);
+  MeshCollider* left = AddMesh("left", {0, 0, 5}, sheet);
+  MeshCollider* right = AddMesh("right", {20, 0, 5}, sheet);
+  EXPECT_EQ(TriangleBvh::Shared(sheet), TriangleBvh::Shared(left->SharedMesh()));
+  EXPECT_EQ(FirstHit(Ray({4, 4, -10}, kForward)), "left");
+  EXPECT_EQ(FirstHit(Ray({24, 4, -10}, kForward)), "right");
+  EXPECT_NE(TriangleBvh::Shared(sheet), TriangleBvh::Shared(OneTriangle()));
+  right->SetSharedMesh(nullptr);
+  EXPECT_EQ(FirstHit(Ray({24, 4, -10}, kForward)), "");
+
+  // meshes made and dropped in turn, as levels come and go, may take each other's memory: each is
+  // still hit where it is
+  for (int i = 1; i <= 50; ++i) {
+    auto moved = std::make_shared<MeshData>(*OneTriangle());
+    for (glm::vec3& vertex : moved->vertices) vertex.x += static_cast<float>(i);
+    left->SetSharedMesh(moved);
+    ASSERT_EQ(FirstHit(Ray({i + 0.2f, 0.2f, -10}, kForward)), "left") << i;
+    ASSERT_EQ(FirstHit(Ray({i - 0.8f, 0.2f, -10}, kForward)), "") << i;
+  }
+}
+
 TEST_F(RaycastTest, SkipsCollidersThatAreSwitchedOff) {
   struct Way {
     const char* name;
