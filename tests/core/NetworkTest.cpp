@@ -170,10 +170,11 @@ TEST_F(NetworkTest, WaitingRetriesEverySecondUntilTheConnectionIsBack) {
   for (size_t round = 1; round <= 3; ++round) {
     Settle();
     EXPECT_EQ(server_.Requests().size(), 2 * round);
+    EXPECT_EQ(raised_, 0);
+    // the server's answer changes between two rounds, never while a probe is on its way
+    if (round == 3) server_.Respond("/probe", 200);
     engine_.StepFrames(61);
   }
-  EXPECT_EQ(raised_, 0);
-  server_.Respond("/probe", 200);
   Settle();
   engine_.StepFrames(61);
   EXPECT_EQ(raised_, 2);
