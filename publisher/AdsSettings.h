@@ -12,6 +12,9 @@ struct AdsSettings {
   double interstitialSeconds = 3;
   std::set<std::string> unavailablePlacements;  // placements that have no ad to show
   bool overlay = true;  // draw the ads on screen (the model runs either way)
+  // The least real time from the end of one interstitial to the next, as ad networks pace them;
+  // rewarded ads, which the player asks for, are not paced.
+  double interstitialPacingSeconds = 45;
 
   // "none" or "simulated", as the command line gives it; false for anything else.
   static bool ParseMode(std::string_view text, AdsMode& mode) {

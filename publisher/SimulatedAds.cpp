@@ -6,8 +6,13 @@ namespace {
 const char* KindName(AdKind kind) { return kind == AdKind::Rewarded ? "rewarded" : "interstitial"; }
 }  // namespace
 
-bool SimulatedAds::IsAvailable(AdKind, const std::string& placement) const {
-  return settings_.mode == AdsMode::Simulated && !showing_ && !settings_.unavailablePlacements.contains(placement);
+bool SimulatedAds::IsAvailable(AdKind kind, const std::string& placement) const {
+  return settings_.mode == AdsMode::Simulated && !showing_ && !IsPaced(kind) &&
+         !settings_.unavailablePlacements.contains(placement);
+}
+
+bool SimulatedAds::IsPaced(AdKind kind) const {
+  return kind == AdKind::Interstitial && sinceInterstitial_ && *sinceInterstitial_ < settings_.interstitialPacingSeconds;
 }
 
 void SimulatedAds::SetAvailable(const std::string& placement, bool available) {
@@ -31,6 +36,7 @@ void SimulatedAds::Show(AdKind kind, const std::string& placement, ClosedCallbac
 }
 
 void SimulatedAds::Tick(double realSeconds) {
+  if (sinceInterstitial_) *sinceInterstitial_ += realSeconds;
   if (!showing_) return;
   showing_->remaining -= realSeconds;
   if (showing_->remaining <= 0) Finish(true);
@@ -43,6 +49,7 @@ void SimulatedAds::Close() {
 void SimulatedAds::Finish(bool watchedToEnd) {
   engine::Log::Info(std::string("Ads: ") + KindName(showing_->kind) + " ad at " + showing_->placement +
                     (watchedToEnd ? " watched to the end" : " closed early"));
+  if (showing_->kind == AdKind::Interstitial) sinceInterstitial_ = 0;
   showing_.reset();
   // cleared before the call, so the callback may show the next ad
   ClosedCallback callback = std::move(onClosed_);

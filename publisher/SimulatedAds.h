@@ -8,7 +8,7 @@
 enum class AdKind { Interstitial, Rewarded };
 
 // The advertisements of the stand-in SDK, without a screen: an ad runs a countdown in real time,
-// one at a time. Closing it before the end reports false; running to the end closes it and reports
+// one at a time, and interstitials are paced. Closing it before the end reports false; running to the end closes it and reports
 // true. A view may draw Showing() and call Close() when the player taps its close button.
 class SimulatedAds {
  public:
@@ -34,7 +34,10 @@ class SimulatedAds {
  private:
   void Finish(bool watchedToEnd);
 
+  bool IsPaced(AdKind kind) const;
+
   AdsSettings settings_;
   std::optional<Showing> showing_;
+  std::optional<double> sinceInterstitial_;  // real seconds since the last interstitial ended
   ClosedCallback onClosed_;
 };

@@ -65,6 +65,24 @@ TEST(SimulatedAdsTest, AvailabilityIsPerPlacementAndOneAdAtATime) {
   EXPECT_TRUE(ads.IsAvailable(AdKind::Rewarded, "b"));
 }
 
+TEST(SimulatedAdsTest, InterstitialsArePacedFromTheEndOfTheLastOneAndRewardedAdsAreNot) {
+  SimulatedAds ads({AdsMode::Simulated, 5, 3, {}, true, 45});
+  ads.Show(AdKind::Interstitial, "a", nullptr);
+  ads.Tick(2);
+  ads.Close();  // closed early counts as shown
+  EXPECT_FALSE(ads.IsAvailable(AdKind::Interstitial, "b"));
+  EXPECT_TRUE(ads.IsAvailable(AdKind::Rewarded, "b"));
+
+  Closed rewarded;
+  ads.Show(AdKind::Rewarded, "b", rewarded.Callback());
+  ads.Tick(5);  // a rewarded ad neither waits for the pacing nor restarts it
+  EXPECT_EQ(rewarded.calls, std::vector<bool>{true});
+  ads.Tick(39.9);
+  EXPECT_FALSE(ads.IsAvailable(AdKind::Interstitial, "b"));
+  ads.Tick(0.2);
+  EXPECT_TRUE(ads.IsAvailable(AdKind::Interstitial, "b"));
+}
+
 TEST(SimulatedAdsTest, WithoutAdsNothingIsEverAvailable) {
   SimulatedAds ads({AdsMode::None, 5, 3, {}});
   EXPECT_FALSE(ads.IsAvailable(AdKind::Rewarded, TesseraAdsType::RewardSingleReward));
