@@ -18,7 +18,13 @@ constexpr int kBufferFrames = 1024;  // about 23 ms: a pop is heard with the tap
 
 bool g_open = false;
 
-int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+// Every sound plays at 60 % of full scale: the pops of a swipe overlap, and at full scale their sum
+// would clip into crackles.
+constexpr float kHeadroom = 0.6f;
+
+int MixerVolume(float volume) {
+  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * kHeadroom * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 

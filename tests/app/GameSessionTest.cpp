@@ -94,12 +94,16 @@ TEST_F(GameSessionTest, APlayedLevelIsHeard) {
   std::ifstream in(sound, std::ios::binary);
   const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   ASSERT_FALSE(bytes.empty()) << run.output;
-  int loud = 0;
+  int loud = 0, clipped = 0;
   for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
     const auto sample = static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8));
     loud += sample > 1000 || sample < -1000;
+    clipped += sample >= 32767 || sample <= -32767;
   }
   EXPECT_GT(loud, 1000) << "the sound device was sent silence";
+  // the overlapping pops of a swipe must not add up to crackles (at full scale they clipped
+  // a couple of hundred samples a level)
+  EXPECT_LT(clipped, 32);
 }
 
 }  // namespace

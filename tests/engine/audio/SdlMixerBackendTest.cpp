@@ -30,7 +30,7 @@ TEST_F(SdlMixerBackendTest, SoundsOverlapOnTheFirstFreeChannels) {
   EXPECT_EQ(first.channel, 0);
   EXPECT_EQ(second.channel, 1);
   EXPECT_TRUE(mixer->IsPlaying(first));
-  EXPECT_EQ(Mix_Volume(1, -1), MIX_MAX_VOLUME / 2);
+  EXPECT_NEAR(Mix_Volume(1, -1), Mix_Volume(0, -1) / 2, 1);
 
   mixer->Stop(first);
   EXPECT_FALSE(mixer->IsPlaying(first));
