@@ -12,7 +12,6 @@
 #include "content/ContentTypes.h"
 #include "content/LevelBonusItemInfo.h"
 #include "core/InitHelper.h"
-#include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -87,19 +86,13 @@ Scene BuildScene() {
 // and the bot on top when it is to play.
 struct SessionStart {
   Scene scene;
+  const LevelBonusItemInfo* bonus = nullptr;
   LevelBot* bot = nullptr;
-  bool failed = false;
 };
 
 void StartPlaying(SessionStart& session, const AppOptions& options) {
-  if (options.bonusLevel) {
-    const LevelBonusItemInfo* bonus = FindBonus(*options.bonusLevel);
-    if (!bonus) {
-      session.failed = true;
-      engine::Application::RequestQuit();
-      return;
-    }
-    session.scene.conductor->StartBonusLevel(*bonus);
+  if (session.bonus) {
+    session.scene.conductor->StartBonusLevel(*session.bonus);
   } else {
     session.scene.conductor->StartCurrentLevel();
     EnsurePlayableLevel(*session.scene.manager, *session.scene.conductor);
@@ -112,7 +105,6 @@ void StartPlaying(SessionStart& session, const AppOptions& options) {
 
 int Finish(engine::Engine& engine, const SessionStart& session, const AppOptions& options, int status,
            double wallSeconds) {
-  if (session.failed) return 2;
   nlohmann::json summary = RunSummary::Collect(engine, wallSeconds);
   if (session.bot) {
     summary.update(nlohmann::json::parse(session.bot->SummaryJson()));
@@ -147,6 +139,8 @@ int GameSession::Run(const AppOptions& options) {
   Tremolux::VibroManager::SetPlatform(Tremolux::MakePlatformHaptics());
 
   SessionStart session;
+  // a bonus level that does not exist is refused before anything is played
+  if (options.bonusLevel && !(session.bonus = FindBonus(*options.bonusLevel))) return 2;
   GameStartup::RegisterScenes(
       engine, [&session] { session.scene = BuildScene(); }, [&session, &options] { StartPlaying(session, options); });
   engine.Scenes().LoadScene(GameStartup::kLoadingScene);

@@ -64,7 +64,7 @@ TEST_P(GameSessionRefusesTest, ExitsWith2AndNamesWhatIsWrong) {
   const Refusal& refusal = GetParam();
   if (!refusal.settingsText.empty()) std::ofstream(dir / "settings.json") << refusal.settingsText;
   const std::string settings = " --settings " + (dir / "settings.json").string();
-  const RunResult run = RunGame("", "--headless --frames 120" + DataDir() + settings + " " + refusal.arguments);
+  const RunResult run = RunGame("", "--headless --frames 1" + DataDir() + settings + " " + refusal.arguments);
   EXPECT_EQ(run.status, 2) << run.output;
   EXPECT_NE(run.output.find(refusal.named), std::string::npos) << run.output;
 }
