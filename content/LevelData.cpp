@@ -23,14 +23,8 @@ T* UniformPick(const std::vector<T*>& items) {
 
 void LevelData::Load(const engine::FieldReader& fields, engine::ObjectReadContext& context) {
   m_levels.clear();
-  if (const nlohmann::json* levels = fields.Find("m_levels")) {
-    if (!levels->is_array()) fields.Fail("m_levels", "must be an array of levels");
-    for (size_t i = 0; i < levels->size(); ++i) {
-      const std::string entry = "m_levels[" + std::to_string(i) + "]";
-      if (!(*levels)[i].is_object()) fields.Fail(entry, "must be an object");
-      m_levels.push_back(LevelInfos::Read(engine::FieldReader((*levels)[i], fields.Path(), fields.FieldName(entry) + "."), context));
-    }
-  }
+  for (const engine::FieldReader& level : fields.Elements("m_levels", "must be an array of levels"))
+    m_levels.push_back(LevelInfos::Read(level, context));
   m_levelVariants = context.AssetList<LevelVariantsData>(fields, "m_levelVariants");
   if (m_levelVariants.empty()) fields.Fail("m_levelVariants", "must name at least one variant pool");
 }

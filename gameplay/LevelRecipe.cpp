@@ -18,17 +18,10 @@ std::vector<glm::vec2> ReadPoints(const engine::FieldReader& fields, std::string
   return points;
 }
 
-std::vector<LevelRecipe::ZoneCollider> ReadZone(const nlohmann::json& zone, const engine::FieldReader& fields,
-                                                const std::string& entry) {
-  if (!zone.is_object()) fields.Fail(entry, "must be an object");
-  engine::FieldReader reader(zone, fields.Path(), fields.FieldName(entry) + ".");
+std::vector<LevelRecipe::ZoneCollider> ReadZone(const engine::FieldReader& zone) {
+  if (!zone.Find("colliders")) zone.Fail("colliders", "must be a list of boxes");
   std::vector<LevelRecipe::ZoneCollider> colliders;
-  const nlohmann::json* list = reader.Find("colliders");
-  if (!list || !list->is_array()) reader.Fail("colliders", "must be a list of boxes");
-  for (size_t i = 0; i < list->size(); ++i) {
-    const std::string box = "colliders[" + std::to_string(i) + "]";
-    if (!(*list)[i].is_object()) reader.Fail(box, "must be an object");
-    engine::FieldReader boxReader((*list)[i], fields.Path(), reader.FieldName(box) + ".");
+  for (const engine::FieldReader& boxReader : zone.Elements("colliders", "must be a list of boxes")) {
     LevelRecipe::ZoneCollider collider;
     boxReader.Required("center", collider.center);
     boxReader.Required("size", collider.size);
@@ -63,11 +56,10 @@ LevelRecipe LevelRecipe::Read(const engine::FieldReader& fields) {
   fields.Read("toyCenter", recipe.toyCenter);
   fields.Read("trayScale", recipe.trayScale);
   recipe.tray = ReadPoints(fields, "tray");
-  if (const nlohmann::json* zones = fields.Find("zones")) {
-    if (!zones->is_array()) fields.Fail("zones", "must be a list of zones");
+  if (fields.Find("zones")) {
     recipe.zonesAuthored = true;
-    for (size_t i = 0; i < zones->size(); ++i)
-      recipe.zones.push_back(ReadZone((*zones)[i], fields, "zones[" + std::to_string(i) + "]"));
+    for (const engine::FieldReader& zone : fields.Elements("zones", "must be a list of zones"))
+      recipe.zones.push_back(ReadZone(zone));
   }
   if (const nlohmann::json* colors = fields.Find("colors")) {
     if (!colors->is_array()) fields.Fail("colors", "must be a list of colours");

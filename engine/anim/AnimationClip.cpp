@@ -95,22 +95,13 @@ void AnimationClip::Load(const FieldReader& fields, ObjectReadContext&) {
   else fields.Fail("wrapMode", "must be once, loop, pingPong or clampForever");
   tracks_.clear();
   events_.clear();
-  if (const nlohmann::json* tracks = fields.Find("tracks")) {
-    if (!tracks->is_array()) fields.Fail("tracks", "must be an array");
-    for (size_t i = 0; i < tracks->size(); ++i)
-      AddTrack(KeyframeTrack::Read(
-          FieldReader((*tracks)[i], fields.Path(), fields.FieldName("tracks[" + std::to_string(i) + "]") + ".")));
-  }
-  if (const nlohmann::json* events = fields.Find("events")) {
-    if (!events->is_array()) fields.Fail("events", "must be an array");
-    for (size_t i = 0; i < events->size(); ++i) {
-      FieldReader e((*events)[i], fields.Path(), fields.FieldName("events[" + std::to_string(i) + "]") + ".");
-      ClipEvent event;
-      e.Required("time", event.time);
-      e.Required("operation", event.operation);
-      e.Read("argument", event.argument);
-      AddEvent(std::move(event));
-    }
+  for (const FieldReader& track : fields.Elements("tracks")) AddTrack(KeyframeTrack::Read(track));
+  for (const FieldReader& e : fields.Elements("events")) {
+    ClipEvent event;
+    e.Required("time", event.time);
+    e.Required("operation", event.operation);
+    e.Read("argument", event.argument);
+    AddEvent(std::move(event));
   }
 }
 

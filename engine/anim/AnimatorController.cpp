@@ -19,10 +19,9 @@ int AnimatorController::FindState(std::string_view name) const {
 }
 
 void AnimatorController::Load(const FieldReader& fields, ObjectReadContext& context) {
-  const nlohmann::json* states = fields.Find("states");
-  if (!states || !states->is_array() || states->empty()) fields.Fail("states", "must be a non-empty array");
-  for (size_t i = 0; i < states->size(); ++i) {
-    FieldReader s((*states)[i], fields.Path(), fields.FieldName("states[" + std::to_string(i) + "]") + ".");
+  const std::vector<FieldReader> states = fields.Elements("states", "must be a non-empty array");
+  if (states.empty()) fields.Fail("states", "must be a non-empty array");
+  for (const FieldReader& s : states) {
     std::string name;
     s.Required("name", name);
     if (FindState(name) >= 0) s.Fail("name", "repeats the state '" + name + "'");
@@ -32,23 +31,19 @@ void AnimatorController::Load(const FieldReader& fields, ObjectReadContext& cont
   fields.Read("defaultState", defaultName);
   defaultState_ = FindState(defaultName);
   if (defaultState_ < 0) fields.Fail("defaultState", "names no state");
-  if (const nlohmann::json* transitions = fields.Find("transitions")) {
-    if (!transitions->is_array()) fields.Fail("transitions", "must be an array");
-    for (size_t i = 0; i < transitions->size(); ++i) {
-      FieldReader t((*transitions)[i], fields.Path(), fields.FieldName("transitions[" + std::to_string(i) + "]") + ".");
-      std::string from = "Any", to, trigger;
-      t.Read("from", from);
-      t.Required("to", to);
-      Transition transition;
-      transition.from = from == "Any" ? kAnyState : FindState(from);
-      transition.to = FindState(to);
-      if (from != "Any" && transition.from < 0) t.Fail("from", "names no state");
-      if (transition.to < 0) t.Fail("to", "names no state");
-      if (t.Read("trigger", trigger)) transition.hasTrigger = true, transition.triggerHash = Animator::StringToHash(trigger);
-      t.Read("exitTime", transition.exitTime);
-      if (!transition.hasTrigger && transition.exitTime < 0) t.Fail("exitTime", "is needed when there is no trigger");
-      AddTransition(transition);
-    }
+  for (const FieldReader& t : fields.Elements("transitions")) {
+    std::string from = "Any", to, trigger;
+    t.Read("from", from);
+    t.Required("to", to);
+    Transition transition;
+    transition.from = from == "Any" ? kAnyState : FindState(from);
+    transition.to = FindState(to);
+    if (from != "Any" && transition.from < 0) t.Fail("from", "names no state");
+    if (transition.to < 0) t.Fail("to", "names no state");
+    if (t.Read("trigger", trigger)) transition.hasTrigger = true, transition.triggerHash = Animator::StringToHash(trigger);
+    t.Read("exitTime", transition.exitTime);
+    if (!transition.hasTrigger && transition.exitTime < 0) t.Fail("exitTime", "is needed when there is no trigger");
+    AddTransition(transition);
   }
 }
 

@@ -91,11 +91,10 @@ KeyframeTrack KeyframeTrack::Read(const FieldReader& fields) {
   else if (interpolationName != "linear") fields.Fail("interpolation", "must be linear, constant or smooth");
 
   KeyframeTrack track(path, property, interpolation);
-  const nlohmann::json* keys = fields.Find("keys");
-  if (!keys || !keys->is_array() || keys->empty()) fields.Fail("keys", "must be a non-empty array");
+  const std::vector<FieldReader> keys = fields.Elements("keys", "must be a non-empty array");
+  if (keys.empty()) fields.Fail("keys", "must be a non-empty array");
   const int channels = Channels(property);
-  for (size_t i = 0; i < keys->size(); ++i) {
-    FieldReader key((*keys)[i], fields.Path(), fields.FieldName("keys[" + std::to_string(i) + "]") + ".");
+  for (const FieldReader& key : keys) {
     float time = 0;
     key.Required("time", time);
     if (time < 0) key.Fail("time", "must not be negative");

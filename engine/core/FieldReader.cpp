@@ -24,6 +24,19 @@ FieldReader FieldReader::Child(std::string_view name) const {
   return FieldReader(child ? *child : empty, path_, FieldName(name) + ".");
 }
 
+std::vector<FieldReader> FieldReader::Elements(std::string_view name, std::string_view message) const {
+  std::vector<FieldReader> elements;
+  const nlohmann::json* list = Find(name);
+  if (!list) return elements;
+  if (!list->is_array()) Fail(name, message);
+  for (size_t i = 0; i < list->size(); ++i) {
+    const std::string element = std::string(name) + "[" + std::to_string(i) + "]";
+    if (!(*list)[i].is_object()) Fail(element, "must be an object");
+    elements.emplace_back((*list)[i], path_, FieldName(element) + ".");
+  }
+  return elements;
+}
+
 void FieldReader::Fail(std::string_view field, std::string_view message) const {
   throw AssetError(path_, FieldName(field), std::string(message));
 }

@@ -25,6 +25,9 @@ class FieldReader {
   // A reader of a nested object, whose errors name the full field path ("a.b").
   FieldReader Child(std::string_view name) const;
   std::string FieldName(std::string_view name) const;
+  // Readers of the objects of an array field, whose errors name "name[i].field"; none when the
+  // field is absent. A field that is not an array fails with `message`.
+  std::vector<FieldReader> Elements(std::string_view name, std::string_view message = "must be an array") const;
 
   bool Read(std::string_view name, int& out) const;
   bool Read(std::string_view name, float& out) const;

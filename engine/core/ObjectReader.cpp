@@ -27,20 +27,13 @@ void ReadTransform(const FieldReader& node, GameObject& object) {
 }
 
 void ReadComponents(const FieldReader& node, GameObject& object, ObjectReadContext& context) {
-  const nlohmann::json* list = node.Find("components");
-  if (!list) return;
-  if (!list->is_array()) node.Fail("components", "must be an array");
-  for (size_t i = 0; i < list->size(); ++i) {
-    const std::string where = "components[" + std::to_string(i) + "]";
-    const nlohmann::json& entry = (*list)[i];
-    FieldReader fields(entry, node.Path(), node.FieldName(where) + ".");
-    if (!entry.is_object()) node.Fail(where, "must be an object");
+  for (const FieldReader& fields : node.Elements("components")) {
     std::string type;
     fields.Required("type", type);
     const TypeRegistry::ComponentFactory* factory = TypeRegistry::FindComponent(type);
     if (!factory) fields.Fail("type", "names the unknown component type '" + type + "'");
     Component* component = (*factory)(object);
-    component->ReadFields(entry, context);
+    component->ReadFields(fields.Json(), context);
   }
 }
 
@@ -60,14 +53,7 @@ GameObject* BuildNode(const FieldReader& node, Transform* parent, Scene* scene, 
   if (node.Read("tag", tag)) object->SetTag(tag);
   ReadTransform(node, *object);
   ReadComponents(node, *object, context);
-  if (const nlohmann::json* children = node.Find("children")) {
-    if (!children->is_array()) node.Fail("children", "must be an array");
-    for (size_t i = 0; i < children->size(); ++i) {
-      const std::string where = "children[" + std::to_string(i) + "]";
-      BuildNode(FieldReader((*children)[i], node.Path(), node.FieldName(where) + "."), &object->GetTransform(),
-                scene, context);
-    }
-  }
+  for (const FieldReader& child : node.Elements("children")) BuildNode(child, &object->GetTransform(), scene, context);
   return object;
 }
 

@@ -42,12 +42,9 @@ void ReadChoice(const FieldReader& fields, const char* name, const std::array<st
 
 void ReadEmission(const FieldReader& emission, ParticleSettings& s) {
   emission.Read("rateOverTime", s.rateOverTime);
-  const nlohmann::json* bursts = emission.Find("bursts");
-  if (!bursts) return;
-  if (!bursts->is_array()) emission.Fail("bursts", "must be an array");
+  if (!emission.Find("bursts")) return;
   s.bursts.clear();
-  for (size_t i = 0; i < bursts->size(); ++i) {
-    FieldReader b((*bursts)[i], emission.Path(), emission.FieldName("bursts[" + std::to_string(i) + "]") + ".");
+  for (const FieldReader& b : emission.Elements("bursts")) {
     Burst burst;
     b.Read("time", burst.time);
     b.Required("count", burst.count);
@@ -78,11 +75,9 @@ void ReadOverLifetime(const FieldReader& fields, ParticleSettings& s) {
     if (!valid) fields.Fail("sizeOverLifetime", "must be a list of [age, size] pairs");
     s.sizeOverLifetime = FloatOverLifetime(std::move(keys));
   }
-  if (const nlohmann::json* colors = fields.Find("colorOverLifetime")) {
-    if (!colors->is_array()) fields.Fail("colorOverLifetime", "must be a list of {time, color}");
+  if (fields.Find("colorOverLifetime")) {
     std::vector<std::pair<float, Color>> keys;
-    for (size_t i = 0; i < colors->size(); ++i) {
-      FieldReader key((*colors)[i], fields.Path(), fields.FieldName("colorOverLifetime[" + std::to_string(i) + "]") + ".");
+    for (const FieldReader& key : fields.Elements("colorOverLifetime", "must be a list of {time, color}")) {
       float time = 0;
       Color color;
       key.Required("time", time);

@@ -21,11 +21,7 @@ void Button::Press() {
 void Button::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
   Selectable::ReadFields(json, context);
   FieldReader fields(json, context.Path());
-  const nlohmann::json* bindings = fields.Find("onClick");
-  if (!bindings) return;
-  if (!bindings->is_array()) fields.Fail("onClick", "must be an array of bindings");
-  for (size_t i = 0; i < bindings->size(); ++i) {
-    FieldReader binding((*bindings)[i], context.Path(), "onClick[" + std::to_string(i) + "].");
+  for (const FieldReader& binding : fields.Elements("onClick", "must be an array of bindings")) {
     std::string operation, argument;
     binding.Required("operation", operation);
     binding.Read("argument", argument);

@@ -21,9 +21,15 @@ class PriceList : public DataAsset {
  public:
   int price = 0;
   std::vector<int> steps;
+  std::vector<int> tiers;  // the price of each tier object
   void Load(const FieldReader& fields, ObjectReadContext&) override {
     fields.Required("price", price);
     fields.Read("steps", steps);
+    for (const FieldReader& tier : fields.Elements("tiers")) {
+      int tierPrice = 0;
+      tier.Required("price", tierPrice);
+      tiers.push_back(tierPrice);
+    }
   }
 };
 
@@ -50,12 +56,14 @@ class AssetTest : public ::testing::Test {
 };
 
 TEST_F(AssetTest, LoadsOnceByPathWithAStableIdentity) {
-  Write("Shop/Prices", R"({"type": "PriceList", "fields": {"price": 300, "steps": [1, 2]}})");
+  Write("Shop/Prices",
+        R"({"type": "PriceList", "fields": {"price": 300, "steps": [1, 2], "tiers": [{"price": 5}, {"price": 7}]}})");
   Write("Shop/Named", R"({"type": "PriceList", "id": 77, "fields": {"price": 1}})");
   auto* prices = Resources::Load<PriceList>("Shop/Prices");
   ASSERT_NE(prices, nullptr);
   EXPECT_EQ(prices->price, 300);
   EXPECT_THAT(prices->steps, ::testing::ElementsAre(1, 2));
+  EXPECT_THAT(prices->tiers, ::testing::ElementsAre(5, 7));
   EXPECT_EQ(Resources::Load<PriceList>("Shop/Prices"), prices);
   EXPECT_EQ(prices->AssetId(), DataAsset::IdentityOf("Shop/Prices"));
   EXPECT_EQ(Resources::Load<PriceList>("Shop/Named")->AssetId(), 77u);
@@ -80,6 +88,9 @@ TEST_F(AssetTest, BrokenAssetsAreReportedWithPathAndField) {
       {R"({"type": "PriceList", "fields": {}})", "'price'"},
       {R"({"type": "PriceList", "fields": {"price": "cheap"}})", "'price'"},
       {R"({"type": "PriceList", "fields": {"price": 1, "steps": [1, "x"]}})", "'steps'"},
+      {R"({"type": "PriceList", "fields": {"price": 1, "tiers": [{"price": 2}, {}]}})", "'tiers[1].price'"},
+      {R"({"type": "PriceList", "fields": {"price": 1, "tiers": [{"price": 2}, 3]}})", "'tiers[1]'"},
+      {R"({"type": "PriceList", "fields": {"price": 1, "tiers": {"price": 2}}})", "'tiers'"},
       {R"({"type": "Unheard", "fields": {}})", "Unheard"},
       {R"({"type": "PriceList", "fields": )", "not a valid JSON"},
   };
