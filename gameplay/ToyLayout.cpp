@@ -6,11 +6,12 @@
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 
 #include "gameplay/ToyOutlines.h"
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = glm::pi<float>();
 constexpr float kBubbleMargin = 0.05f;
 constexpr float kSharedEdge = 0.05f;
 constexpr float kSampleStep = 0.04f;

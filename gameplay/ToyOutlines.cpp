@@ -5,8 +5,10 @@
 #include <functional>
 #include <map>
 
+#include <glm/gtc/constants.hpp>
+
 namespace {
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = glm::pi<float>();
 constexpr int kSamples = 96;
 
 using Radius = std::function<float(float)>;
