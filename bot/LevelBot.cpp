@@ -66,8 +66,7 @@ std::string Describe(const LevelController* level) {
 }
 
 int PlayerLevel() {
-  const Game::DataManager* data = Game::DataManager::Instance();
-  PlayerData* player = data ? data->PlayerData() : nullptr;
+  PlayerData* player = Game::DataManager::CurrentPlayerData();
   return player ? player->Level() : 0;
 }
 }  // namespace

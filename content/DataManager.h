@@ -23,6 +23,11 @@ class DataManager : public SingletonDataAsset<DataManager> {
   ::LevelRewardData* LevelRewardData() const;
 
   ::PlayerData* PlayerData() const { return m_playerData; }
+  // The player data of the loaded data manager; null while there is none.
+  static ::PlayerData* CurrentPlayerData() {
+    const DataManager* data = Instance();
+    return data ? data->m_playerData : nullptr;
+  }
   ::PopItSkinData* PopItSkinData() const { return m_popItSkinData; }
   ::TableSkinData* TableSkinData() const { return m_tableSkinData; }
   // The sound set belongs to the audio layer, which knows its type.

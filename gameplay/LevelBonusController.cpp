@@ -22,8 +22,7 @@ void LevelBonusController::Init(int numberPopIt) {
 void LevelBonusController::OnPopItem(engine::Transform& popItem) {
   // Bubbles of another level (the one being replaced in this frame) are not ours to count.
   if (!popItem.IsChildOf(&GetTransform())) return;
-  if (const Game::DataManager* data = Game::DataManager::Instance())
-    if (PlayerData* player = data->PlayerData()) player->AddCountPop(TypeCountPop::Simple);
+  if (PlayerData* player = Game::DataManager::CurrentPlayerData()) player->AddCountPop(TypeCountPop::Simple);
   m_numberPopIt -= 1;
   if (valueStress < 1) {
     const int left = m_numberPopIt + m_numberRotate * m_defualtNumberPopIt;

@@ -13,8 +13,7 @@
 
 namespace {
 int PlayerLevel() {
-  const Game::DataManager* data = Game::DataManager::Instance();
-  PlayerData* player = data ? data->PlayerData() : nullptr;
+  PlayerData* player = Game::DataManager::CurrentPlayerData();
   return player ? player->Level() : 1;
 }
 }  // namespace

@@ -24,10 +24,6 @@
 #include "publisher/TesseraAdsManager.h"
 
 namespace {
-PlayerData* Player() {
-  const Game::DataManager* data = Game::DataManager::Instance();
-  return data ? data->PlayerData() : nullptr;
-}
 
 engine::Routine PopPartsInTurn(std::vector<engine::Ref<ContainerPopIt>> parts, double interval) {
   for (const auto& part : parts) {
@@ -191,7 +187,7 @@ void LevelController::PlayMergeSound(bool isEndMerge) const {
 void LevelController::OnPopItem(engine::Transform& popItem) {
   // Bubbles of another level (the one being replaced in this frame) are not ours to count.
   if (!popItem.IsChildOf(&GetTransform())) return;
-  if (PlayerData* player = Player()) player->AddCountPop(TypeCountPop::PopIt);
+  if (PlayerData* player = Game::DataManager::CurrentPlayerData()) player->AddCountPop(TypeCountPop::PopIt);
   m_numberPopIt -= 1;
   if (valueStress < 1) RecomputeStress();
   if (m_numberPopIt <= 0) OnCycleCleared();

@@ -20,10 +20,6 @@
 namespace {
 constexpr int kPanelPollMs = 100;
 
-PlayerData* Player() {
-  const Game::DataManager* data = Game::DataManager::Instance();
-  return data ? data->PlayerData() : nullptr;
-}
 
 engine::Task<> InterstitialAfterPanels() {
   while (LevelProgress::Current().IsPanelAnimating()) co_await engine::Delay(kPanelPollMs);
@@ -89,7 +85,7 @@ bool LevelManager::Instantiate(const engine::ObjectTemplate* levelTemplate, cons
 
 void LevelManager::GenerateNextLevel() {
   if (GameSettings::Current().IsEnableHallFame()) LevelProgress::Current().HallFameNextLevel();
-  if (PlayerData* player = Player()) player->NextLevel();
+  if (PlayerData* player = Game::DataManager::CurrentPlayerData()) player->NextLevel();
   GenerateLevel();
 }
 
@@ -104,7 +100,7 @@ bool LevelManager::ReplaceLevel(const char* what) {
 void LevelManager::GenerateLevel() {
   GameAnalytics::AnalyticsStartLevel();
   if (!ReplaceLevel("level")) return;
-  PlayerData* player = Player();
+  PlayerData* player = Game::DataManager::CurrentPlayerData();
   const int number = player ? player->Level() : 1;
   engine::ObjectTemplate* chosen = GameSettings::Current().IsEnableHallFame() ? m_levelData->GetLevelToQueue()
                                                                                 : m_levelData->GetLevelToIndex(number);

@@ -40,8 +40,7 @@ void GameAnalytics::SetSkinKindOf(SkinKindOf skinKindOf) {
 }
 
 int GameAnalytics::Level() {
-  if (const Game::DataManager* data = Game::DataManager::Instance())
-    if (PlayerData* player = data->PlayerData()) return player->Level();
+  if (PlayerData* player = Game::DataManager::CurrentPlayerData()) return player->Level();
   // without the data asset, the same stored value the player data reads
   return engine::PlayerPrefs::GetInt(PlayerData::CONST_PLAYER_LEVEL, 1);
 }
