@@ -18,6 +18,6 @@ void AudioLevelSounds::PlaySoundPopItWin() {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundPopItWin();
 }
 
-void AudioLevelSounds::PlaySound(const std::shared_ptr<engine::AudioClip>& clip) {
+void AudioLevelSounds::PlaySound(const std::shared_ptr<const engine::AudioClip>& clip) {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(clip);
 }

@@ -11,5 +11,5 @@ class AudioLevelSounds : public ILevelSounds {
   void PlaySoundPopItMerge() override;
   void PlaySoundPopItMergeFinal() override;
   void PlaySoundPopItWin() override;
-  void PlaySound(const std::shared_ptr<engine::AudioClip>& clip) override;
+  void PlaySound(const std::shared_ptr<const engine::AudioClip>& clip) override;
 };

@@ -116,7 +116,7 @@ std::vector<PopItItem*> ContainerPopIt::GetPopItItems() const {
   return items;
 }
 
-void ContainerPopIt::InitSound(const std::shared_ptr<engine::AudioClip>& sound) {
+void ContainerPopIt::InitSound(const std::shared_ptr<const engine::AudioClip>& sound) {
   for (PopItController* piece : PopItControllers()) piece->InitSound(sound);
 }
 

@@ -58,7 +58,7 @@ class ContainerPopIt : public engine::Component {
   engine::RoutineHandle PopItems();
   bool IsAllPopItItems() const;
   std::vector<PopItItem*> GetPopItItems() const;
-  void InitSound(const std::shared_ptr<engine::AudioClip>& sound);
+  void InitSound(const std::shared_ptr<const engine::AudioClip>& sound);
   std::vector<engine::ObjectHandle> GetIdNearestPartsPopIt() const;
   // Depth-first walk over placed parts reachable through the neighbour lists, marking each part
   // it visits; a marked part answers empty.

@@ -32,9 +32,6 @@ engine::Routine PopPartsInTurn(std::vector<engine::Ref<ContainerPopIt>> parts, d
   }
 }
 
-std::shared_ptr<engine::AudioClip> Mutable(const SoundData::Clip& clip) {
-  return std::const_pointer_cast<engine::AudioClip>(clip);
-}
 }  // namespace
 
 void LevelController::Init(LevelZone& levelZone, const std::vector<ContainerPopIt*>& containerPopIts,
@@ -122,7 +119,7 @@ const SoundData* LevelController::LevelSoundData() const { return dynamic_cast<c
 void LevelController::InitSound() {
   const SoundData* sounds = LevelSoundData();
   if (!sounds || !sounds->IsHavePopItSounds()) return;
-  for (ContainerPopIt* part : ContainerPopIts()) part->InitSound(Mutable(sounds->GetRandomAudioClipPopIt()));
+  for (ContainerPopIt* part : ContainerPopIts()) part->InitSound(sounds->GetRandomAudioClipPopIt());
 }
 
 bool LevelController::IsAllUseZones() {
@@ -174,11 +171,11 @@ void LevelController::PlayMergeSound(bool isEndMerge) const {
   ILevelSounds& player = LevelSounds::Current();
   if (isEndMerge) {
     if (sounds && sounds->IsHaveMergeFinalSounds())
-      player.PlaySound(Mutable(sounds->GetRandomAudioClipPopItMergeFinal()));
+      player.PlaySound(sounds->GetRandomAudioClipPopItMergeFinal());
     else
       player.PlaySoundPopItMergeFinal();
   } else if (sounds && sounds->IsHaveMergeSounds()) {
-    player.PlaySound(Mutable(sounds->GetRandomAudioClipPopItMerge()));
+    player.PlaySound(sounds->GetRandomAudioClipPopItMerge());
   } else {
     player.PlaySoundPopItMerge();
   }
@@ -245,7 +242,7 @@ void LevelController::EndLevel() {
 void LevelController::PlayWinSound() const {
   const SoundData* sounds = LevelSoundData();
   if (sounds && sounds->IsHaveWinSounds())
-    LevelSounds::Current().PlaySound(Mutable(sounds->GetRandomAudioClipPopItWin()));
+    LevelSounds::Current().PlaySound(sounds->GetRandomAudioClipPopItWin());
   else
     LevelSounds::Current().PlaySoundPopItWin();
 }

@@ -14,7 +14,7 @@ class ILevelSounds {
   virtual void PlaySoundPopItMerge() {}
   virtual void PlaySoundPopItMergeFinal() {}
   virtual void PlaySoundPopItWin() {}
-  virtual void PlaySound(const std::shared_ptr<engine::AudioClip>&) {}
+  virtual void PlaySound(const std::shared_ptr<const engine::AudioClip>&) {}
 };
 
 class LevelSounds {

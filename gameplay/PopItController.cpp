@@ -19,7 +19,7 @@ void PopItController::Awake() { m_meshCollider = GetGameObject().GetComponent<en
 
 void PopItController::Init(PopItItem& popItItem) { m_listPopItItems.emplace_back(&popItItem); }
 
-void PopItController::InitSound(const std::shared_ptr<engine::AudioClip>& sound) {
+void PopItController::InitSound(const std::shared_ptr<const engine::AudioClip>& sound) {
   for (PopItItem* item : GetPopItItems()) item->InitSound(sound);
 }
 

@@ -20,7 +20,7 @@ class PopItController : public engine::Component {
   // Authoring: appends a bubble.
   void Init(PopItItem& popItItem);
 
-  void InitSound(const std::shared_ptr<engine::AudioClip>& sound);
+  void InitSound(const std::shared_ptr<const engine::AudioClip>& sound);
   bool IsAllPopItItems() const;
   std::vector<PopItItem*> GetPopItItems() const;
   void ShowPop();  // every bubble's collider on

@@ -27,12 +27,12 @@ class PopItItem : public engine::Component {
   bool IsHaveCrystal() const { return m_isHaveCrystal; }
   bool IsEndLevel() const { return m_isEndLevel; }
   engine::BoxCollider* BoxCollider() const { return m_boxCollider.Get(); }
-  const std::shared_ptr<engine::AudioClip>& SoundPop() const { return m_soundPop; }
+  const std::shared_ptr<const engine::AudioClip>& SoundPop() const { return m_soundPop; }
 
   void Pop();
   void Show();  // collider on
   void Hide();  // collider off
-  void InitSound(std::shared_ptr<engine::AudioClip> sound) { m_soundPop = std::move(sound); }
+  void InitSound(std::shared_ptr<const engine::AudioClip> sound) { m_soundPop = std::move(sound); }
   void InitCrystal() { m_isHaveCrystal = true; }
   // Throws std::out_of_range when the remote levelRewardVersion is not one of 1..5.
   void SpawnCrystal();
@@ -56,7 +56,7 @@ class PopItItem : public engine::Component {
   engine::Tween m_tween;
   bool m_isHaveCrystal = false;
   bool m_isEndLevel = false;
-  std::shared_ptr<engine::AudioClip> m_soundPop;
+  std::shared_ptr<const engine::AudioClip> m_soundPop;
   bool m_subscribed = false;
   engine::Subscription<> m_onBonusRefill;
   engine::Subscription<> m_onEndLevel;
