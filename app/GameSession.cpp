@@ -20,7 +20,6 @@
 #include "feedback/FeedbackTypes.h"
 #include "feedback/PlatformHaptics.h"
 #include "feedback/VibroManager.h"
-#include "gameplay/AudioLevelSounds.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelConductor.h"
 #include "gameplay/LevelManager.h"
@@ -73,7 +72,6 @@ Scene BuildScene() {
   // the game manager loads the game data, where the audio manager finds its sounds
   engine::GameObject::Create("Game Manager")->AddComponent<GameManager>();
   engine::GameObject::Create("Audio Manager")->AddComponent<AudioManager>();
-  LevelSounds::SetPlayer(std::make_unique<AudioLevelSounds>());
   Scene scene;
   scene.manager = engine::GameObject::Create("Level Manager")->AddComponent<LevelManager>();
   engine::GameObject::Create("Player Controller")->AddComponent<PlayerController>();
@@ -146,7 +144,6 @@ int GameSession::Run(const AppOptions& options) {
   engine.Scenes().LoadScene(GameStartup::kLoadingScene);
   const int status = shell->Run({options.frames, options.screenshot});
   const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-  LevelSounds::SetPlayer(nullptr);
   Tremolux::VibroManager::Reset();  // the controllers close before the shell shuts SDL down
   return Finish(engine, session, options, status, wallSeconds);
 }

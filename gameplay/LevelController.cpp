@@ -10,13 +10,13 @@
 #include "engine/async/RoutineWaits.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RandomSource.h"
+#include "feedback/AudioManager.h"
 #include "feedback/SoundData.h"
 #include "gameplay/ContainerPopIt.h"
 #include "gameplay/LevelAnimation.h"
 #include "gameplay/JellyAnimation.h"
 #include "gameplay/LevelBonusController.h"
 #include "gameplay/LevelProgress.h"
-#include "gameplay/LevelSounds.h"
 #include "gameplay/LevelZone.h"
 #include "gameplay/PlayerController.h"
 #include "gameplay/PopItItem.h"
@@ -167,17 +167,18 @@ void LevelController::OnCompleteMerge(ContainerPopIt& containerPopIt, bool isEnd
 }
 
 void LevelController::PlayMergeSound(bool isEndMerge) const {
+  AudioManager* audio = AudioManager::Instance();
+  if (!audio) return;
   const SoundData* sounds = LevelSoundData();
-  ILevelSounds& player = LevelSounds::Current();
   if (isEndMerge) {
     if (sounds && sounds->IsHaveMergeFinalSounds())
-      player.PlaySound(sounds->GetRandomAudioClipPopItMergeFinal());
+      audio->PlaySound(sounds->GetRandomAudioClipPopItMergeFinal());
     else
-      player.PlaySoundPopItMergeFinal();
+      audio->PlaySoundPopItMergeFinal();
   } else if (sounds && sounds->IsHaveMergeSounds()) {
-    player.PlaySound(sounds->GetRandomAudioClipPopItMerge());
+    audio->PlaySound(sounds->GetRandomAudioClipPopItMerge());
   } else {
-    player.PlaySoundPopItMerge();
+    audio->PlaySoundPopItMerge();
   }
 }
 
@@ -240,11 +241,13 @@ void LevelController::EndLevel() {
 }
 
 void LevelController::PlayWinSound() const {
+  AudioManager* audio = AudioManager::Instance();
+  if (!audio) return;
   const SoundData* sounds = LevelSoundData();
   if (sounds && sounds->IsHaveWinSounds())
-    LevelSounds::Current().PlaySound(sounds->GetRandomAudioClipPopItWin());
+    audio->PlaySound(sounds->GetRandomAudioClipPopItWin());
   else
-    LevelSounds::Current().PlaySoundPopItWin();
+    audio->PlaySoundPopItWin();
 }
 
 engine::RoutineHandle LevelController::PopAll() {

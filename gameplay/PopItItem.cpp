@@ -7,12 +7,12 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/tween/Tweens.h"
+#include "feedback/AudioManager.h"
 #include "feedback/VibroManager.h"
 #include "gameplay/IPopItLevel.h"
 #include "gameplay/JellyAnimation.h"
 #include "gameplay/LevelBonusController.h"
 #include "gameplay/LevelController.h"
-#include "gameplay/LevelSounds.h"
 #include "gameplay/PopItCrystals.h"
 
 namespace {
@@ -67,10 +67,12 @@ void PopItItem::Pop() {
   IPopItLevel* level = nullptr;
   if (engine::Component* levelComponent = LevelOf(GetGameObject(), level))
     JellyAnimation::TweenInclineAnimation(levelComponent->GetTransform(), transform.Position());
-  if (m_soundPop)
-    LevelSounds::Current().PlaySound(m_soundPop);
-  else
-    LevelSounds::Current().PlaySoundPopIt();
+  if (AudioManager* audio = AudioManager::Instance()) {
+    if (m_soundPop)
+      audio->PlaySound(m_soundPop);
+    else
+      audio->PlaySoundPopIt();
+  }
   Tremolux::VibroManager::Impact(Tremolux::ImpactFeedback::Soft);
   Hide();
   const float pressed = transform.LocalScale().z > 0 ? -kOvershoot : kOvershoot;

@@ -1,5 +1,3 @@
-#include "gameplay/AudioLevelSounds.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,9 +17,9 @@ namespace toy::test {
 namespace {
 
 // The toy's pops reach the speakers through the scene's audio manager and its global sound set.
-class AudioLevelSoundsTest : public ToyTest {
+class ToySoundsTest : public ToyTest {
  protected:
-  AudioLevelSoundsTest() {
+  ToySoundsTest() {
     RegisterFeedbackTypes();
     engine.AddService(std::make_unique<engine::PrefsService>(engine, engine::PrefsStore::InMemory()));
     auto backend = std::make_unique<engine::NullAudioBackend>();
@@ -31,10 +29,8 @@ class AudioLevelSoundsTest : public ToyTest {
     auto data = std::make_unique<Game::DataManager>();
     data->m_SoundData = sounds;
     engine.Assets().Add("Data Manager/DataManager", std::move(data));
-    LevelSounds::SetPlayer(std::make_unique<AudioLevelSounds>());
     part.ShowPop();
   }
-  ~AudioLevelSoundsTest() override { LevelSounds::SetPlayer(nullptr); }
 
   bool IsPopSound(const std::string& clip) const {
     for (const auto& pop : sounds->m_popItSounds)
@@ -47,7 +43,7 @@ class AudioLevelSoundsTest : public ToyTest {
   ContainerPopIt& part = MakePart("Part", 2);
 };
 
-TEST_F(AudioLevelSoundsTest, APopPlaysOneOfTheGlobalPopSoundsAndSoundOffPlaysItSilently) {
+TEST_F(ToySoundsTest, APopPlaysOneOfTheGlobalPopSoundsAndSoundOffPlaysItSilently) {
   AudioManager* audio = engine::GameObject::Create("Audio Manager")->AddComponent<AudioManager>();
   part.GetPopItItems()[0]->Pop();
   ASSERT_EQ(mixer->Played().size(), 1u);
@@ -60,7 +56,16 @@ TEST_F(AudioLevelSoundsTest, APopPlaysOneOfTheGlobalPopSoundsAndSoundOffPlaysItS
   EXPECT_EQ(mixer->Played()[1].volume, 0.0f);
 }
 
-TEST_F(AudioLevelSoundsTest, WithoutAnAudioManagerTheToyIsSilent) {
+TEST_F(ToySoundsTest, ABubbleWithItsLevelsOwnSoundPlaysThatOne) {
+  engine::GameObject::Create("Audio Manager")->AddComponent<AudioManager>();
+  const SoundData::Clip own = sounds->m_popItWinSounds.front();
+  part.GetPopItItems()[0]->InitSound(own);
+  part.GetPopItItems()[0]->Pop();
+  ASSERT_EQ(mixer->Played().size(), 1u);
+  EXPECT_EQ(mixer->Played()[0].clip, own->Name());
+}
+
+TEST_F(ToySoundsTest, WithoutAnAudioManagerTheToyIsSilent) {
   part.GetPopItItems()[0]->Pop();
   EXPECT_TRUE(mixer->Played().empty());
 }
