@@ -53,10 +53,14 @@ TriangleBvh::TriangleBvh(const MeshData& mesh) : mesh_(&mesh) {
   if (triangles == 0) return;
   order_.resize(triangles);
   std::iota(order_.begin(), order_.end(), 0u);
-  std::vector<glm::vec3> centroids(triangles);
-  for (std::uint32_t i = 0; i < triangles; ++i) centroids[i] = (Corner(i, 0) + Corner(i, 1) + Corner(i, 2)) / 3.0f;
+  // each triangle's box and centre once: every level of the tree visits every triangle again
+  Extents extents(triangles);
+  for (std::uint32_t i = 0; i < triangles; ++i) {
+    extents.centroids[i] = (Corner(i, 0) + Corner(i, 1) + Corner(i, 2)) / 3.0f;
+    extents.bounds[i] = TriangleBounds(i);
+  }
   nodes_.reserve(2 * triangles / kLeafSize + 1);
-  Build(0, triangles, centroids);
+  Build(0, triangles, extents);
 }
 
 glm::vec3 TriangleBvh::Corner(std::uint32_t triangle, int corner) const {
@@ -69,11 +73,11 @@ Bounds TriangleBvh::TriangleBounds(std::uint32_t triangle) const {
   return b;
 }
 
-std::uint32_t TriangleBvh::Build(std::uint32_t first, std::uint32_t count, const std::vector<glm::vec3>& centroids) {
+std::uint32_t TriangleBvh::Build(std::uint32_t first, std::uint32_t count, const Extents& extents) {
   const auto index = static_cast<std::uint32_t>(nodes_.size());
   nodes_.push_back({});
-  Bounds bounds;
-  for (std::uint32_t i = first; i < first + count; ++i) bounds.Encapsulate(TriangleBounds(order_[i]));
+  Bounds bounds = extents.bounds[order_[first]];
+  for (std::uint32_t i = first + 1; i < first + count; ++i) bounds.Encapsulate(extents.bounds[order_[i]]);
   nodes_[index].bounds = bounds;
   if (count <= kLeafSize) {
     nodes_[index].first = first;
@@ -86,9 +90,9 @@ std::uint32_t TriangleBvh::Build(std::uint32_t first, std::uint32_t count, const
   const std::uint32_t half = count / 2;
   auto begin = order_.begin() + first;
   std::nth_element(begin, begin + half, begin + count,
-                   [&](std::uint32_t a, std::uint32_t b) { return centroids[a][axis] < centroids[b][axis]; });
-  Build(first, half, centroids);
-  const std::uint32_t right = Build(first + half, count - half, centroids);
+                   [&](std::uint32_t a, std::uint32_t b) { return extents.centroids[a][axis] < extents.centroids[b][axis]; });
+  Build(first, half, extents);
+  const std::uint32_t right = Build(first + half, count - half, extents);
   nodes_[index].first = right;
   return index;
 }

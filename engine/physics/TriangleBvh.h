@@ -32,7 +32,12 @@ class TriangleBvh {
     std::uint32_t first = 0;  // leaf: first entry in order_; inner: index of the right child
     std::uint32_t count = 0;  // leaf: number of triangles; inner: 0 (the left child follows)
   };
-  std::uint32_t Build(std::uint32_t first, std::uint32_t count, const std::vector<glm::vec3>& centroids);
+  struct Extents {
+    explicit Extents(size_t triangles) : centroids(triangles), bounds(triangles) {}
+    std::vector<glm::vec3> centroids;
+    std::vector<Bounds> bounds;
+  };
+  std::uint32_t Build(std::uint32_t first, std::uint32_t count, const Extents& extents);
   Bounds TriangleBounds(std::uint32_t triangle) const;
   bool IntersectTriangle(std::uint32_t triangle, const glm::vec3& origin, const glm::vec3& direction, float maxT,
                          float& t) const;
