@@ -1,6 +1,6 @@
 #include "engine/particles/ParticleRenderHook.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/EnabledRegistry.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/RenderService.h"
 
@@ -15,7 +15,8 @@ ParticleRenderHook::~ParticleRenderHook() {
 }
 
 void ParticleRenderHook::Collect(RenderFrame& frame) {
-  for (ParticleSystem* system : GameObject::FindObjectsOfType<ParticleSystem>()) system->Draw(frame.billboards);
+  if (auto* registry = Engine::Current().FindService<EnabledRegistry<ParticleSystem>>())
+    for (ParticleSystem* system : registry->All()) system->Draw(frame.billboards);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "engine/core/EnabledRegistry.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectReadContext.h"
@@ -29,7 +30,13 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::OnEnable() {
+  if (Engine::HasCurrent()) Engine::Current().Service<EnabledRegistry<ParticleSystem>>().Add(*this);
   if (settings_.playOnAwake) Play(false);
+}
+
+void ParticleSystem::OnDisable() {
+  if (!Engine::HasCurrent()) return;
+  if (auto* registry = Engine::Current().FindService<EnabledRegistry<ParticleSystem>>()) registry->Remove(*this);
 }
 
 void ParticleSystem::Update() { Simulate(Time::DeltaTime()); }

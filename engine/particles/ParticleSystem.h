@@ -61,6 +61,7 @@ class ParticleSystem : public Component {
  protected:
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
  private:

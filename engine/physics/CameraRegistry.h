@@ -1,25 +1,17 @@
 #pragma once
-#include <vector>
-
-#include "engine/core/Engine.h"
+#include "engine/core/EnabledRegistry.h"
 
 namespace engine {
 
 class Camera;
 
 // The cameras that are enabled on active objects, in the order they were enabled.
-class CameraRegistry final : public EngineService {
+class CameraRegistry final : public EnabledRegistry<Camera> {
  public:
-  explicit CameraRegistry(Engine&) {}
+  using EnabledRegistry::EnabledRegistry;
 
-  void Add(Camera& camera);
-  void Remove(Camera& camera);
-  const std::vector<Camera*>& All() const { return cameras_; }
   // The first camera tagged "MainCamera", else the first camera; null when there is none.
   Camera* Main() const;
-
- private:
-  std::vector<Camera*> cameras_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/EnabledRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
@@ -50,8 +51,16 @@ void Canvas::Refresh() {
 }
 
 void Canvas::OnEnable() {
-  if (Engine::HasCurrent()) Engine::Current().Service<UiRenderHook>();
+  if (Engine::HasCurrent()) {
+    Engine::Current().Service<UiRenderHook>();
+    Engine::Current().Service<EnabledRegistry<Canvas>>().Add(*this);
+  }
   Refresh();
+}
+
+void Canvas::OnDisable() {
+  if (!Engine::HasCurrent()) return;
+  if (auto* registry = Engine::Current().FindService<EnabledRegistry<Canvas>>()) registry->Remove(*this);
 }
 
 void Canvas::Draw(DrawList2D& list) {
@@ -68,8 +77,10 @@ std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
 
 std::vector<Canvas*> Canvas::ActiveRootCanvases() {
   std::vector<Canvas*> roots;
-  for (Canvas* c : GameObject::FindObjectsOfType<Canvas>())
-    if (c->IsRootCanvas()) roots.push_back(c);
+  if (Engine::HasCurrent())
+    if (auto* registry = Engine::Current().FindService<EnabledRegistry<Canvas>>())
+      for (Canvas* c : registry->All())
+        if (c->IsRootCanvas()) roots.push_back(c);
   std::stable_sort(roots.begin(), roots.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; });
   return roots;

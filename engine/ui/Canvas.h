@@ -41,6 +41,7 @@ class Canvas : public Component {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
   void LateUpdate() override { Refresh(); }
 
  private:
