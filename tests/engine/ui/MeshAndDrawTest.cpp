@@ -133,5 +133,23 @@ TEST_F(MeshAndDrawTest, RenderedFramesCarryTheCanvases) {
   EXPECT_EQ(engine.Service<RenderService>().LastFrame().ui.QuadCount(), 0u);
 }
 
+// Canvases are drawn while enabled on an active object, in sorting order, and never after they are gone.
+TEST_F(MeshAndDrawTest, OnlyEnabledRootCanvasesAreDrawnInSortingOrder) {
+  GameObject* overlayObject = GameObject::Create("Overlay");
+  Canvas* overlay = overlayObject->AddComponent<Canvas>();
+  overlay->SetSortingOrder(-1);
+  GameObject::Create("Nested", &canvasObject->GetTransform())->AddComponent<Canvas>();
+  EXPECT_EQ(Canvas::ActiveRootCanvases(), (std::vector<Canvas*>{overlay, canvas}));
+  canvas->SetEnabled(false);
+  EXPECT_EQ(Canvas::ActiveRootCanvases(), std::vector<Canvas*>{overlay});
+  canvas->SetEnabled(true);
+  overlayObject->SetActive(false);
+  EXPECT_EQ(Canvas::ActiveRootCanvases(), std::vector<Canvas*>{canvas});
+  overlayObject->SetActive(true);
+  GameObject::Destroy(overlayObject);
+  engine.Step();
+  EXPECT_EQ(Canvas::ActiveRootCanvases(), std::vector<Canvas*>{canvas});
+}
+
 }  // namespace
 }  // namespace engine::ui::test
