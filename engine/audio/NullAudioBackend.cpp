@@ -12,13 +12,19 @@ AudioVoice NullAudioBackend::Play(const std::shared_ptr<const AudioClip>& clip, 
   if (!clip) return {};
   const auto freeChannel = std::find_if(state_.begin(), state_.end(), [](const Channel& c) { return !c.busy; });
   if (freeChannel == state_.end()) {
-    played_.push_back({clip->Name(), volume, -1});
+    Record({clip->Name(), volume, -1});
     return {};
   }
   *freeChannel = {clip, std::clamp(volume, 0.0f, 1.0f), clip->Length(), true};
   const int channel = static_cast<int>(freeChannel - state_.begin());
-  played_.push_back({clip->Name(), freeChannel->volume, channel});
+  Record({clip->Name(), freeChannel->volume, channel});
   return channels_.Start(channel);
+}
+
+void NullAudioBackend::Record(PlayedSound sound) {
+  if (played_.size() == kRecordLimit) played_.pop_front();
+  played_.push_back(std::move(sound));
+  ++playedCount_;
 }
 
 NullAudioBackend::Channel* NullAudioBackend::Live(AudioVoice voice) {

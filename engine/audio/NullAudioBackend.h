@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,9 @@ struct PlayedSound {
   int channel = -1;  // -1: every channel was busy and the sound was dropped
 };
 
-// The headless backend: no device, the same channel rules as the mixer, and a record of what was
-// played. A sound keeps its channel for the clip's length of frame time.
+// The headless backend: no device, the same channel rules as the mixer, and a record of the sounds
+// played last (bounded, so a bot playing for hours keeps its memory) with a count of all of them.
+// A sound keeps its channel for the clip's length of frame time.
 class NullAudioBackend final : public IAudioBackend {
  public:
   explicit NullAudioBackend(int channels = AudioChannels::kDefaultCount);
@@ -27,8 +30,16 @@ class NullAudioBackend final : public IAudioBackend {
   int ChannelCount() const override { return channels_.Count(); }
   void Advance(double seconds) override;
 
-  const std::vector<PlayedSound>& Played() const { return played_; }
-  void ClearPlayed() { played_.clear(); }
+  static constexpr std::size_t kRecordLimit = 64;
+
+  // The last kRecordLimit sounds started, oldest first.
+  const std::deque<PlayedSound>& Played() const { return played_; }
+  // Every sound started (or dropped) since the backend was made or last cleared.
+  long long PlayedCount() const { return playedCount_; }
+  void ClearPlayed() {
+    played_.clear();
+    playedCount_ = 0;
+  }
   int BusyChannels() const;
   // The volume of what plays on the channel now; 0 when it is free.
   float ChannelVolume(int channel) const;
@@ -43,9 +54,12 @@ class NullAudioBackend final : public IAudioBackend {
   Channel* Live(AudioVoice voice);
   const Channel* Live(AudioVoice voice) const;
 
+  void Record(PlayedSound sound);
+
   AudioChannels channels_;
   std::vector<Channel> state_;
-  std::vector<PlayedSound> played_;
+  std::deque<PlayedSound> played_;
+  long long playedCount_ = 0;
 };
 
 }  // namespace engine
