@@ -7,8 +7,8 @@
 
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Engine.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
-#include "publisher/JsonText.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void FallBack(const TesseraGameConfig::Key& key, const std::string& source, cons
 
 // The shipped file must give every key a valid value: it is what every bad value falls back to.
 SettingsLoad LoadShipped(const std::filesystem::path& file) {
-  const JsonText text = JsonText::ReadFile(file);
+  const engine::JsonReader::Result text = engine::JsonReader::ReadFile(file);
   if (!text.ok) return Failure("shipped settings " + text.error);
   const nlohmann::json* object = SettingsObject(text.value);
   if (!object) return Failure(file.string() + ": holds no \"game_settings\" object");
@@ -51,7 +51,8 @@ SettingsLoad LoadShipped(const std::filesystem::path& file) {
     auto it = object->find(key.name);
     if (it == object->end()) return Failure(file.string() + ": " + key.name + " is missing");
     const std::optional<int> value = ValidValue(key, *it);
-    if (!value) return Failure(file.string() + ": " + key.name + " has the invalid value " + it->dump());
+    if (!value)
+      return Failure(file.string() + ": " + key.name + " has the invalid value " + engine::JsonReader::Echo(*it));
     load.defaults.Set(key, *value);
   }
   load.config = load.defaults;
@@ -63,7 +64,7 @@ void ApplyDataFolderFile(const std::filesystem::path& folder, SettingsLoad& load
   const std::filesystem::path file = folder / PublisherSettings::kFileName;
   std::error_code error;
   if (folder.empty() || !std::filesystem::exists(file, error)) return;
-  const JsonText text = JsonText::ReadFile(file);
+  const engine::JsonReader::Result text = engine::JsonReader::ReadFile(file);
   if (!text.ok) {
     engine::Log::Error(kLogPrefix + text.error + "; the file is ignored");
     return;
@@ -103,13 +104,13 @@ bool PublisherSettings::Apply(const nlohmann::json& document, const std::string&
   for (const auto& [name, value] : object->items()) {
     const TesseraGameConfig::Key* key = TesseraGameConfig::FindKey(name);
     if (!key) {
-      engine::Log::Warning(kLogPrefix + source + ": the unknown key " + name + " is ignored");
+      engine::Log::Warning(kLogPrefix + source + ": the unknown key " + engine::JsonReader::Cut(name) + " is ignored");
       continue;
     }
     if (const std::optional<int> valid = ValidValue(*key, value))
       config.Set(*key, *valid);
     else
-      FallBack(*key, source, value.dump(), defaults, config);
+      FallBack(*key, source, engine::JsonReader::Echo(value), defaults, config);
   }
   return true;
 }
@@ -119,7 +120,7 @@ SettingsLoad PublisherSettings::Load(const SettingsLayers& layers) {
   if (!load.ok) return load;
   ApplyDataFolderFile(layers.dataFolder, load);
   if (!layers.settingsFile.empty()) {
-    const JsonText text = JsonText::ReadFile(layers.settingsFile);
+    const engine::JsonReader::Result text = engine::JsonReader::ReadFile(layers.settingsFile);
     if (!text.ok) return Failure("settings file " + text.error);
     if (!Apply(text.value, layers.settingsFile.string(), load.defaults, load.config))
       return Failure("settings file " + layers.settingsFile.string() + ": holds no \"game_settings\" object");

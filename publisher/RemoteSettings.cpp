@@ -3,8 +3,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
-#include "publisher/JsonText.h"
 #include "publisher/PublisherSettings.h"
 
 namespace {
@@ -41,7 +41,7 @@ bool RemoteSettings::Poll(const TesseraGameConfig& defaults, TesseraGameConfig& 
 
 bool RemoteSettings::ApplyFetched(const std::string& body, const TesseraGameConfig& defaults,
                                   TesseraGameConfig& config) {
-  const JsonText text = JsonText::Parse(body, url_);
+  const engine::JsonReader::Result text = engine::JsonReader::Parse(body, url_);
   if (!text.ok) {
     engine::Log::Error(kLogPrefix + text.error + "; the document is ignored");
     return false;
@@ -59,7 +59,7 @@ void RemoteSettings::ApplyCache(const TesseraGameConfig& defaults, TesseraGameCo
     engine::Log::Warning(kLogPrefix + "no cached copy of the remote settings; the local settings stay");
     return;
   }
-  const JsonText text = JsonText::ReadFile(CachePath());
+  const engine::JsonReader::Result text = engine::JsonReader::ReadFile(CachePath());
   if (text.ok && PublisherSettings::Apply(text.value, CachePath().string(), defaults, config)) {
     usedCache_ = true;
     engine::Log::Info(kLogPrefix + "the cached remote settings " + CachePath().string() + " are used");

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AssetError.h"
 #include "engine/core/FieldReader.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectReadContext.h"
 #include "engine/core/TypeRegistry.h"
@@ -29,18 +29,22 @@ DataAsset* AssetDatabase::Load(std::string_view path) {
   if (auto it = assets_.find(path); it != assets_.end()) return it->second.get();
   const std::string key(path);
   const std::filesystem::path file = root_ / (key + ".json");
-  std::ifstream in(file);
-  if (!in) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) {
     Log::Error("asset not found: " + key + " (" + file.string() + ")");
     return nullptr;
   }
-  nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) {
+  const JsonReader::Result read = JsonReader::ReadFile(file);
+  if (!read.ok) {
+    Log::Error("broken asset " + read.error);
+    return nullptr;
+  }
+  if (!read.value.is_object()) {
     Log::Error("asset " + file.string() + " is not a valid JSON object");
     return nullptr;
   }
   try {
-    Read(key, document, true);
+    Read(key, read.value, true);
   } catch (const AssetError& error) {
     assets_.erase(key);
     Log::Error(std::string("broken asset ") + error.what());

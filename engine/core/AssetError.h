@@ -10,10 +10,15 @@ class AssetError : public std::runtime_error {
   AssetError(std::string path, std::string field, const std::string& message)
       : std::runtime_error(path + (field.empty() ? "" : ": field '" + field + "'") + ": " + message),
         path_(std::move(path)), field_(std::move(field)) {}
+  // An error whose message already names the file (and where in it), as JsonReader's do.
+  static AssetError Whole(std::string path, const std::string& message) { return AssetError(std::move(path), message); }
+
   const std::string& Path() const { return path_; }
   const std::string& Field() const { return field_; }
 
  private:
+  AssetError(std::string path, const std::string& message) : std::runtime_error(message), path_(std::move(path)) {}
+
   std::string path_;
   std::string field_;
 };

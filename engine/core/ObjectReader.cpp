@@ -1,6 +1,6 @@
 #include "engine/core/ObjectReader.h"
 
-#include <fstream>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectReadContext.h"
 #include "engine/core/Scene.h"
@@ -60,11 +61,11 @@ GameObject* BuildNode(const FieldReader& node, Transform* parent, Scene* scene, 
 }  // namespace
 
 void ObjectReader::ReadSceneFile(const std::string& path, Scene& scene) {
-  std::ifstream in(path);
-  if (!in) throw AssetError(path, "", "scene file not found");
-  nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-  if (document.is_discarded()) throw AssetError(path, "", "is not valid JSON");
-  ReadScene(document, scene, path);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) throw AssetError(path, "", "scene file not found");
+  const JsonReader::Result read = JsonReader::ReadFile(path);
+  if (!read.ok) throw AssetError::Whole(path, read.error);
+  ReadScene(read.value, scene, path);
 }
 
 void ObjectReader::ReadScene(const nlohmann::json& document, Scene& scene, const std::string& sourcePath) {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/JsonReader.h"
+
 namespace engine {
 namespace {
 
@@ -21,13 +23,13 @@ std::string JsonSerializer::Dump(const nlohmann::json& json, bool pretty) {
 }
 
 bool JsonSerializer::Parse(std::string_view text, nlohmann::json& out, std::string* error) {
-  try {
-    out = nlohmann::json::parse(text.begin(), text.end());
-    return true;
-  } catch (const nlohmann::json::exception& e) {
-    SetError(error, e.what());
+  JsonReader::Result read = JsonReader::Parse(text, "text");
+  if (!read.ok) {
+    SetError(error, read.error);
     return false;
   }
+  out = std::move(read.value);
+  return true;
 }
 
 void JsonSerializer::RequireObject(const nlohmann::json& json, std::string_view typeName) {

@@ -12,9 +12,10 @@ namespace engine {
 
 // Objects to and from JSON text through the ADL to_json / from_json convention of nlohmann::json.
 // FromJson never throws: malformed text, or a from_json that throws, answers false with a message
-// (parse errors name the line and column) and leaves the object untouched. Objects whose from_json is
-// made of ReadField calls (ENGINE_JSON_FIELDS does this) are read leniently: a field that is missing
-// or does not fit keeps the value it had, unknown fields are ignored.
+// and leaves the object untouched. Text is read by JsonReader, so parse errors read
+// "text:<line>:<column>: ..." and nesting is limited. Objects whose from_json is made of ReadField
+// calls (ENGINE_JSON_FIELDS does this) are read leniently: a field that is missing or does not fit
+// keeps the value it had, unknown fields are ignored.
 class JsonSerializer {
  public:
   static constexpr int kIndent = 4;

@@ -74,6 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Refusal{"bonus_beyond_the_last", R"({"game_settings": {}})", "--bonus 999", "--bonus 999"},
                       Refusal{"settings_not_json", R"({"game_settings": {)", "", "settings.json:"},
                       Refusal{"settings_missing", "", "", "settings.json"},
+                      Refusal{"settings_beyond_double", R"({"game_settings": {"stressType": 1e309}})", "",
+                              "settings.json:1:38: not valid JSON"},
+                      Refusal{"settings_nested_too_deep", "{\"game_settings\": " + std::string(100000, '['), "",
+                              "settings.json:1:274: not valid JSON"},
                       Refusal{"override_without_value", R"({"game_settings": {}})", "--set levelGenerateType=x",
                               "levelGenerateType"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -82,6 +86,15 @@ TEST_F(GameSessionTest, ASettingOutOfRangeIsNamedAndTheGamePlaysOnWithTheShipped
   const RunResult run = RunGame("", "--headless --autoplay 1 --set levelGenerateType=7" + DataDir());
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("levelGenerateType has the invalid value 7"), std::string::npos) << run.output;
+}
+
+// The data folder is the player's to edit: a hostile settings file there is named and left out.
+TEST_F(GameSessionTest, AHostileSettingsFileInTheDataFolderIsNamedAndTheGamePlaysOn) {
+  std::filesystem::create_directories(dir / "data");
+  std::ofstream(dir / "data" / "game_settings.json") << R"({"game_settings": {"stressType": -1e309}})";
+  const RunResult run = RunGame("", "--headless --autoplay 1" + DataDir());
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("game_settings.json:1:39: not valid JSON"), std::string::npos) << run.output;
 }
 
 // The pops, merges and win of a level reach the sound device: SDL's disk driver keeps what it was sent.

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -40,6 +41,15 @@ class PublisherFixture : public testing::Test {
     return lines;
   }
   PublisherRuntime& Runtime() { return TesseraSdk::Runtime(); }
+  // Starts with a remote layer, runs the local steps, lets the loopback answer arrive and takes it in.
+  void StartAndFetch(PublisherOptions options) {
+    ASSERT_TRUE(TesseraSdk::Start(std::move(options)).ok);
+    engine_.StepFrames(3);
+    ASSERT_NE(Runtime().Remote(), nullptr);
+    ASSERT_TRUE(Runtime().Remote()->Request()->Wait(std::chrono::seconds(10)));
+    engine_.Step();
+    ASSERT_TRUE(TesseraSdk::IsReady());
+  }
   void StartReady(PublisherOptions options = {}) {
     ASSERT_TRUE(TesseraSdk::Start(std::move(options)).ok);
     ASSERT_TRUE(engine_.StepUntil([] { return TesseraSdk::IsReady(); }, 1));

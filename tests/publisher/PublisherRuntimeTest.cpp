@@ -23,15 +23,7 @@ class RemoteSettingsTest : public PublisherFixture {
     options.settings.overrides = {"countRotateSimple=7", "stressType=2"};
     return options;
   }
-  // Starts, runs the local steps, lets the loopback answer arrive and takes it in.
-  void StartAndFetch() {
-    ASSERT_TRUE(TesseraSdk::Start(Options()).ok);
-    engine_.StepFrames(3);
-    ASSERT_NE(Runtime().Remote(), nullptr);
-    ASSERT_TRUE(Runtime().Remote()->Request()->Wait(10s));
-    engine_.Step();
-    ASSERT_TRUE(TesseraSdk::IsReady());
-  }
+  void StartAndFetch() { PublisherFixture::StartAndFetch(Options()); }
   std::filesystem::path Cache() const { return data_ / RemoteSettings::kCacheFileName; }
 
   test_support::LoopbackHttpServer server_;

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Log.h"
-#include "publisher/JsonText.h"
 #include "tests/publisher/PublisherFixture.h"
 
 namespace {
@@ -129,19 +128,6 @@ TEST_F(PublisherSettingsTest, ShippedDefaultsMustGiveEveryKeyAValidValue) {
   settings.erase("stressType");
   Write(layers.shippedDefaults, Settings(settings));
   EXPECT_THAT(PublisherSettings::Load(layers).error, HasSubstr("stressType is missing"));
-}
-
-TEST(JsonTextTest, ErrorsNameLineAndColumn) {
-  const struct {
-    const char* text;
-    const char* where;
-  } cases[] = {{"{", "doc:1:2:"}, {"[1,\n2,\n,3]", "doc:3:1:"}, {"{\"a\": tru}", "doc:1:10:"}, {"{}\n}", "doc:2:1:"}};
-  for (const auto& c : cases) {
-    const JsonText parsed = JsonText::Parse(c.text, "doc");
-    EXPECT_FALSE(parsed.ok);
-    EXPECT_THAT(parsed.error, testing::StartsWith(c.where)) << c.text;
-  }
-  EXPECT_TRUE(JsonText::Parse(" {\"a\": [1]} ", "doc").ok);
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(AssetTest, BrokenAssetsAreReportedWithPathAndField) {
       {R"({"type": "PriceList", "fields": {"price": 1, "tiers": [{"price": 2}, 3]}})", "'tiers[1]'"},
       {R"({"type": "PriceList", "fields": {"price": 1, "tiers": {"price": 2}}})", "'tiers'"},
       {R"({"type": "Unheard", "fields": {}})", "Unheard"},
-      {R"({"type": "PriceList", "fields": )", "not a valid JSON"},
+      {R"({"type": "PriceList", "fields": )", "item7.json:1:33: not valid JSON"},
   };
   int n = 0;
   for (const auto& c : cases) {

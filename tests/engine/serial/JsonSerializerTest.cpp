@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/core/HostileJson.h"
+
 namespace engine {
 namespace {
 
@@ -91,11 +93,12 @@ TEST(JsonSerializer, FieldsThatDoNotFitKeepTheirDefaults) {
 
 TEST(JsonSerializer, MalformedTextIsAnErrorWithItsPosition) {
   const std::pair<const char*, const char*> cases[] = {
-      {"", "line 1"},
-      {"{", "line 1"},
-      {"{\"m_level\": }", "column 13"},
-      {"{\n  \"m_level\": 1,\n  oops\n}", "line 3"},
-      {"{\"m_level\": 1} trailing", "line 1"},
+      {"", "text:1:1:"},
+      {"{", "text:1:2:"},
+      {"{\"m_level\": }", "text:1:13:"},
+      {"{\n  \"m_level\": 1,\n  oops\n}", "text:3:3:"},
+      {"{\"m_level\": 1} trailing", "text:1:18:"},
+      {"{\"m_level\": 1e309}", "text:1:17: not valid JSON: number overflow"},
   };
   for (const auto& [text, position] : cases) {
     SaveState state = Sample();
@@ -134,6 +137,20 @@ TEST(JsonSerializer, TextThatIsNotUtf8IsWrittenWithReplacements) {
   ASSERT_TRUE(JsonSerializer::FromJson(text, back));
   EXPECT_EQ(back.m_name, "bad \xEF\xBF\xBD byte");
 }
+
+class HostileSaves : public testing::TestWithParam<test::HostileJson> {};
+
+// A stored text comes from a file anyone can edit: a hostile one is an error, never a crash.
+TEST_P(HostileSaves, AreAnErrorAndLeaveTheObject) {
+  SaveState state = Sample();
+  std::string error;
+  EXPECT_FALSE(JsonSerializer::FromJson(GetParam().text, state, &error));
+  EXPECT_EQ(error.rfind("text:" + GetParam().where + " not valid JSON", 0), 0u) << error;
+  EXPECT_EQ(state, Sample());
+}
+
+INSTANTIATE_TEST_SUITE_P(JsonSerializer, HostileSaves, testing::ValuesIn(test::HostileJsonShapes()),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace engine
