@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-// Loads every level recipe, pool, catalogue and bonus level under an assets root the way the game
-// does, and says which ones are broken and why.
+// Loads every file under the level folders of an assets root (recipes, pools, catalogues, bonus
+// levels) the way the game does, and says which ones are broken and why: a file that cannot be read,
+// is not JSON or does not load as an asset is counted broken, never left out.
 class RecipeCheck {
  public:
   struct Result {
