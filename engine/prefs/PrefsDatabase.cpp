@@ -2,10 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <fstream>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <limits>
 #include <optional>
 
@@ -54,9 +56,32 @@ int QueryTexts(sqlite3* db, const char* sql, std::vector<std::string>& out) {
   return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
-bool IsCorruption(int code) {
+PrefsDbStatus StatusOf(int code) {
   const int primary = code & 0xff;
-  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) return PrefsDbStatus::Corrupt;
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return PrefsDbStatus::Busy;
+  return PrefsDbStatus::Failed;
+}
+
+// "file:<absolute path>?immutable=1", the path percent-encoded so that no character of the folder's
+// name can be taken for a URI parameter. Immutable: no lock, no -shm, no -wal; the file is read as
+// it lies on disk.
+std::string ImmutableUri(const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+  std::string uri = "file:";
+  for (const unsigned char c : (ec ? file : absolute).string()) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '/' || c == '-' || c == '.' || c == '_' || c == '~';
+    if (plain) {
+      uri += static_cast<char>(c);
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      uri += hex;
+    }
+  }
+  return uri + "?immutable=1";
 }
 
 std::string Join(const std::vector<std::string>& parts) {
@@ -143,7 +168,8 @@ void BindValue(sqlite3_stmt* stmt, const PrefsValue& value) {
 
 }  // namespace
 
-PrefsDatabase::PrefsDatabase(sqlite3* db) : db_(db) {}
+PrefsDatabase::PrefsDatabase(sqlite3* db, std::filesystem::path file, Wait busyWait)
+    : db_(db), file_(std::move(file)), busyWait_(busyWait) {}
 
 PrefsDatabase::~PrefsDatabase() {
   sqlite3_finalize(upsert_);
@@ -151,7 +177,7 @@ PrefsDatabase::~PrefsDatabase() {
   sqlite3_close_v2(db_);
 }
 
-PrefsOpenResult PrefsDatabase::OpenFile(const std::filesystem::path& file) {
+PrefsOpenResult PrefsDatabase::OpenFile(const std::filesystem::path& file, Wait busyWait) {
   PrefsOpenResult result;
   if (LacksSqliteHeader(file)) {
     result.status = PrefsDbStatus::Corrupt;
@@ -161,20 +187,83 @@ PrefsOpenResult PrefsDatabase::OpenFile(const std::filesystem::path& file) {
   sqlite3* raw = nullptr;
   const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   // SQLite hands out a handle even when opening fails; it is closed with the wrapper.
-  std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(raw));
+  std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(raw, file, busyWait));
   if (code != SQLITE_OK) {
     result.status = db->Fail(code, "open", result.message);
     return result;
   }
-  sqlite3_extended_result_codes(raw, 1);
-  // Until the checks have passed, closing must not checkpoint a -wal into the file.
-  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  db->Configure();
   bool empty = false;
   result.status = db->Check(empty, result.message);
   if (result.status == PrefsDbStatus::Ok && !empty) result.status = db->LoadAll(result);
+  // SQLite opens a write-protected file read-only: its rows are read, and nothing is ever written.
+  if (result.status == PrefsDbStatus::Ok && sqlite3_db_readonly(raw, "main") == 1) {
+    result.message = "the file is write-protected";
+    return result;
+  }
   if (result.status == PrefsDbStatus::Ok) result.status = db->Prepare(empty, result.message);
   if (result.status == PrefsDbStatus::Ok) result.db = std::move(db);
   return result;
+}
+
+PrefsOpenResult PrefsDatabase::ReadFile(const std::filesystem::path& file, Wait busyWait) {
+  if (LacksSqliteHeader(file)) {
+    PrefsOpenResult result;
+    result.status = PrefsDbStatus::Corrupt;
+    result.message = "not a database: it does not begin with the SQLite header";
+    return result;
+  }
+  PrefsOpenResult result = Read(file, busyWait, false);
+  // A WAL database cannot be read where its -shm cannot be made; read as immutable it can, without
+  // the lock that nobody else could take in such a folder anyway.
+  if (result.status != PrefsDbStatus::Failed) return result;
+  PrefsOpenResult immutable = Read(file, busyWait, true);
+  return immutable.status == PrefsDbStatus::Ok ? std::move(immutable) : std::move(result);
+}
+
+PrefsOpenResult PrefsDatabase::Read(const std::filesystem::path& file, Wait busyWait, bool immutable) {
+  PrefsOpenResult result;
+  const std::string name = immutable ? ImmutableUri(file) : file.string();
+  sqlite3* raw = nullptr;
+  const int code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0), nullptr);
+  PrefsDatabase db(raw, file, busyWait);
+  if (code != SQLITE_OK) {
+    result.status = db.Fail(code, "open", result.message);
+    return result;
+  }
+  db.Configure();
+  bool empty = false;
+  result.status = db.Check(empty, result.message);
+  if (result.status == PrefsDbStatus::Ok && !empty) result.status = db.LoadAll(result);
+  return result;
+}
+
+// Until the checks have passed, closing must not checkpoint a -wal into the file.
+void PrefsDatabase::Configure() {
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_handler(db_, &PrefsDatabase::OnBusy, this);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+// Waits in small steps until the busy wait has passed since the first refusal of this call; the first
+// wait of the connection is logged.
+int PrefsDatabase::OnBusy(void* self, int attempt) {
+  auto& db = *static_cast<PrefsDatabase*>(self);
+  const auto now = std::chrono::steady_clock::now();
+  if (attempt == 0) db.busySince_ = now;
+  const Wait left = db.busyWait_ - std::chrono::duration_cast<Wait>(now - db.busySince_);
+  if (left <= Wait::zero()) return 0;
+  if (!db.busyReported_) {
+    db.busyReported_ = true;
+    try {
+      Log::Info("PrefsStore: " + db.file_.string() + " is in use by another connection; waiting up to " +
+                std::to_string(db.busyWait_.count()) + " ms");
+    } catch (...) {
+      // SQLite's callback must not throw; the wait goes on without its line
+    }
+  }
+  sqlite3_sleep(static_cast<int>(std::min<Wait::rep>(left.count(), 10)));
+  return 1;
 }
 
 // Reads only: a file that fails here is closed untouched.
@@ -283,7 +372,7 @@ void PrefsDatabase::ResetStatements() {
 PrefsDbStatus PrefsDatabase::Fail(int code, std::string_view what, std::string& error) const {
   const char* message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
   error = "cannot " + std::string(what) + ": " + message;
-  return IsCorruption(code) ? PrefsDbStatus::Corrupt : PrefsDbStatus::Failed;
+  return StatusOf(code);
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,14 +14,15 @@ namespace engine {
 
 class PrefsDatabase;
 
-// Corrupt means the file itself is bad and may be moved aside; Failed means it could not be reached
-// (locked, unreadable, out of space) and must be left alone.
-enum class PrefsDbStatus { Ok, Corrupt, Failed };
+// Corrupt means the file itself is bad and may be moved aside; Busy means another connection held it
+// past the wait; Failed means it could not be reached (unreadable, read-only, out of space). A file
+// that is Busy or Failed must be left alone.
+enum class PrefsDbStatus { Ok, Corrupt, Busy, Failed };
 
 struct PrefsOpenResult {
   PrefsDbStatus status = PrefsDbStatus::Failed;
-  std::string message;                  // why it is not Ok
-  std::unique_ptr<PrefsDatabase> db;    // set when Ok
+  std::string message;                  // why it is not Ok, or why it is read-only
+  std::unique_ptr<PrefsDatabase> db;    // set when Ok and writable
   PrefsMap values;                      // every row that fits its kind, when Ok
   std::vector<std::string> skipped;     // why each other row was left out
 };
@@ -34,12 +36,21 @@ struct PrefsChange {
 // The SQLite side of the preferences store: the table
 // prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), value NOT NULL)
 // in WAL mode with synchronous=NORMAL. Keys and values only ever reach SQL through bound parameters.
+//
+// A file another connection holds is waited for, up to the busy wait, in real time: SQLite's locks
+// are between processes, outside the game's clock.
 class PrefsDatabase {
  public:
+  using Wait = std::chrono::milliseconds;
+
   // Opens or creates the file, checks its integrity and schema and reads every row. Nothing is
   // written to the file (nor to its -wal) until it has passed every check, so a file found corrupt is
-  // left exactly as it was found.
-  static PrefsOpenResult OpenFile(const std::filesystem::path& file);
+  // left exactly as it was found. A file that opens but cannot be written comes back Ok with its
+  // values and without db.
+  static PrefsOpenResult OpenFile(const std::filesystem::path& file, Wait busyWait);
+  // Reads the rows of a file that cannot be opened for writing (a read-only folder, where SQLite
+  // cannot make the side files of a WAL database) and writes nothing: Ok gives the values, never db.
+  static PrefsOpenResult ReadFile(const std::filesystem::path& file, Wait busyWait);
 
   ~PrefsDatabase();
   PrefsDatabase(const PrefsDatabase&) = delete;
@@ -48,9 +59,14 @@ class PrefsDatabase {
   // Applies the changes in one transaction, after deleting every row first when clearFirst is set.
   // On failure nothing is applied and error says why.
   bool Write(bool clearFirst, const std::vector<PrefsChange>& changes, std::string& error);
+  // How long a later Write waits for a file another connection holds.
+  void SetBusyWait(Wait wait) { busyWait_ = wait; }
 
  private:
-  explicit PrefsDatabase(sqlite3* db);
+  PrefsDatabase(sqlite3* db, std::filesystem::path file, Wait busyWait);
+  static PrefsOpenResult Read(const std::filesystem::path& file, Wait busyWait, bool immutable);
+  static int OnBusy(void* self, int attempt);
+  void Configure();
   PrefsDbStatus Check(bool& empty, std::string& error);
   PrefsDbStatus CheckSchema(bool& empty, std::string& error);
   PrefsDbStatus LoadAll(PrefsOpenResult& out);
@@ -62,6 +78,10 @@ class PrefsDatabase {
   PrefsDbStatus Fail(int code, std::string_view what, std::string& error) const;
 
   sqlite3* db_;
+  std::filesystem::path file_;
+  Wait busyWait_;
+  std::chrono::steady_clock::time_point busySince_;
+  bool busyReported_ = false;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
 };

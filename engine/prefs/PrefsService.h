@@ -20,7 +20,7 @@ class PrefsService : public EngineService {
 
   PrefsStore& Store() { return store_; }
   // Commits now: at pause, and whenever the caller cannot wait for the end of the frame.
-  bool Save() { return store_.Commit(); }
+  bool Save() { return store_.Commit(true); }
 
  private:
   Engine& engine_;

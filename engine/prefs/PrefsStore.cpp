@@ -65,32 +65,36 @@ bool SameValue(const PrefsValue& a, const PrefsValue& b) {
 
 }  // namespace
 
-PrefsStore::PrefsStore(std::unique_ptr<PrefsDatabase> db, fs::path file, PrefsMap values, bool persistent)
-    : db_(std::move(db)), file_(std::move(file)), values_(std::move(values)), persistent_(persistent) {}
+PrefsStore::PrefsStore(std::unique_ptr<PrefsDatabase> db, fs::path file, PrefsMap values, bool persistent,
+                       std::chrono::milliseconds busyWait)
+    : db_(std::move(db)), file_(std::move(file)), values_(std::move(values)), busyWait_(busyWait),
+      persistent_(persistent) {}
 
 PrefsStore::PrefsStore(PrefsStore&& other) noexcept = default;
 
 PrefsStore& PrefsStore::operator=(PrefsStore&& other) noexcept {
   if (this == &other) return *this;
-  Commit();
+  Commit(true);
   db_ = std::move(other.db_);
   file_ = std::move(other.file_);
   values_ = std::move(other.values_);
   dirty_ = std::move(other.dirty_);
+  warned_ = std::move(other.warned_);
+  busyWait_ = other.busyWait_;
   clearPending_ = other.clearPending_;
   persistent_ = other.persistent_;
   commitFailing_ = other.commitFailing_;
   return *this;
 }
 
-PrefsStore::~PrefsStore() { Commit(); }
+PrefsStore::~PrefsStore() { Commit(true); }
 
-PrefsStore PrefsStore::Open(const fs::path& folder) {
+PrefsStore PrefsStore::Open(const fs::path& folder, std::chrono::milliseconds busyWait) {
   const fs::path file = folder / kFileName;
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) return MemoryOnly(file, "cannot create the folder " + folder.string() + ": " + ec.message());
-  PrefsOpenResult opened = PrefsDatabase::OpenFile(file);
+  PrefsOpenResult opened = PrefsDatabase::OpenFile(file, busyWait);
   if (opened.status == PrefsDbStatus::Corrupt) {
     fs::path moved;
     std::string error;
@@ -98,22 +102,48 @@ PrefsStore PrefsStore::Open(const fs::path& folder) {
       return MemoryOnly(file, file.string() + " is corrupt (" + opened.message + ") and " + error);
     Log::Error("PrefsStore: " + file.string() + " is corrupt (" + opened.message + "); moved it to " +
                moved.string() + " and started a fresh store");
-    opened = PrefsDatabase::OpenFile(file);
+    opened = PrefsDatabase::OpenFile(file, busyWait);
+  }
+  if (opened.status == PrefsDbStatus::Busy)
+    return MemoryOnly(file, file.string() + " stayed in use by another program for " +
+                                std::to_string(busyWait.count()) + " ms (" + opened.message + ")");
+  if (opened.status == PrefsDbStatus::Ok && !opened.db) {
+    const std::string why = opened.message;
+    return ReadOnly(file, std::move(opened), why);
+  }
+  if (opened.status == PrefsDbStatus::Failed && Exists(file)) {
+    // the player's progress is still worth reading where it cannot be written
+    const std::string why = opened.message;
+    PrefsOpenResult read = PrefsDatabase::ReadFile(file, busyWait);
+    if (read.status == PrefsDbStatus::Ok) return ReadOnly(file, std::move(read), why);
   }
   if (opened.status != PrefsDbStatus::Ok)
     return MemoryOnly(file, "cannot open " + file.string() + " (" + opened.message + ")");
-  // A row that breaks its kind costs that key only, not the player's other preferences; it stays on
-  // disk until the key is written again.
-  for (const std::string& problem : opened.skipped)
-    Log::Warning("PrefsStore: " + file.string() + ": " + problem + "; the key reads as absent");
-  return PrefsStore(std::move(opened.db), file, std::move(opened.values), true);
+  return Opened(file, std::move(opened), busyWait);
 }
 
-PrefsStore PrefsStore::InMemory() { return PrefsStore(nullptr, {}, {}, false); }
+// A row that breaks its kind costs that key only, not the player's other preferences; it stays on
+// disk until the key is written again.
+PrefsStore PrefsStore::Opened(const fs::path& file, PrefsOpenResult&& opened, std::chrono::milliseconds busyWait) {
+  for (const std::string& problem : opened.skipped)
+    Log::Warning("PrefsStore: " + file.string() + ": " + problem + "; the key reads as absent");
+  const bool persistent = opened.db != nullptr;
+  if (persistent) opened.db->SetBusyWait(std::chrono::milliseconds::zero());
+  return PrefsStore(std::move(opened.db), file, std::move(opened.values), persistent, busyWait);
+}
+
+PrefsStore PrefsStore::ReadOnly(const fs::path& file, PrefsOpenResult&& read, std::string_view why) {
+  Log::Error("PrefsStore: cannot write " + file.string() + " (" + std::string(why) + "); its " +
+             std::to_string(read.values.size()) + " values were read and changes are kept in memory only");
+  read.db.reset();
+  return Opened(file, std::move(read), std::chrono::milliseconds::zero());
+}
+
+PrefsStore PrefsStore::InMemory() { return PrefsStore(nullptr, {}, {}, false, {}); }
 
 PrefsStore PrefsStore::MemoryOnly(const fs::path& file, std::string_view reason) {
   Log::Error("PrefsStore: " + std::string(reason) + "; preferences are kept in memory only");
-  return PrefsStore(nullptr, file, {}, false);
+  return PrefsStore(nullptr, file, {}, false, {});
 }
 
 const PrefsValue* PrefsStore::Find(std::string_view key) const {
@@ -158,6 +188,31 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view fallbac
   return out;
 }
 
+std::int32_t PrefsStore::GetIntClamped(std::string_view key, std::int32_t fallback, std::int32_t min,
+                                       std::int32_t max) const {
+  return Checked(key, fallback, min, max, true);
+}
+
+std::int32_t PrefsStore::GetIntOrFallback(std::string_view key, std::int32_t fallback, std::int32_t min,
+                                          std::int32_t max) const {
+  return Checked(key, fallback, min, max, false);
+}
+
+std::int32_t PrefsStore::Checked(std::string_view key, std::int32_t fallback, std::int32_t min, std::int32_t max,
+                                 bool clamp) const {
+  std::int32_t value = 0;
+  if (!TryGetInt(key, value)) return fallback;
+  if (value >= min && value <= max) return value;
+  const bool empty = max < min;
+  const std::int32_t safe = clamp && !empty ? (value < min ? min : max) : fallback;
+  if (warned_.emplace(key).second) {
+    const std::string range = empty ? "no valid value" : "outside " + std::to_string(min) + ".." + std::to_string(max);
+    Log::Warning("PrefsStore: key '" + std::string(key) + "' holds " + std::to_string(value) + ", " + range +
+                 "; it reads as " + std::to_string(safe));
+  }
+  return safe;
+}
+
 void PrefsStore::SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
 void PrefsStore::SetFloat(std::string_view key, float value) { Set(key, value); }
 void PrefsStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
@@ -172,6 +227,13 @@ void PrefsStore::Set(std::string_view key, PrefsValue value) {
     values_.emplace(std::string(key), std::move(value));
   }
   dirty_.emplace(key);
+  Forget(key);
+}
+
+// A key written again has a value of its own: a refused value of it may be warned about again.
+void PrefsStore::Forget(std::string_view key) {
+  const auto it = warned_.find(key);
+  if (it != warned_.end()) warned_.erase(it);
 }
 
 bool PrefsStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
@@ -181,17 +243,19 @@ void PrefsStore::DeleteKey(std::string_view key) {
   if (it == values_.end()) return;
   values_.erase(it);
   dirty_.emplace(key);
+  Forget(key);
 }
 
 void PrefsStore::DeleteAll() {
   values_.clear();
   dirty_.clear();
+  warned_.clear();
   clearPending_ = true;
 }
 
 bool PrefsStore::HasUncommittedChanges() const { return clearPending_ || !dirty_.empty(); }
 
-bool PrefsStore::Commit() {
+bool PrefsStore::Commit(bool waitIfBusy) {
   if (!HasUncommittedChanges()) return true;
   bool ok = true;
   std::string error;
@@ -199,6 +263,7 @@ bool PrefsStore::Commit() {
     std::vector<PrefsChange> changes;
     changes.reserve(dirty_.size());
     for (const std::string& key : dirty_) changes.push_back({&key, Find(key)});
+    db_->SetBusyWait(waitIfBusy ? busyWait_ : std::chrono::milliseconds::zero());
     ok = db_->Write(clearPending_, changes, error);
   }
   if (ok) {

@@ -4,8 +4,11 @@
 
 #include <bit>
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "PrefsTestSupport.h"
@@ -421,13 +424,15 @@ TEST_F(PrefsStoreTest, ForeignWalDatabaseIsMovedAsideWithItsWalUnchanged) {
 }
 
 // Another program holding the file is no sign of corruption: the file stays where it is.
-TEST_F(PrefsStoreTest, LockedFileIsLeftAloneAndTheStoreRunsInMemory) {
+TEST_F(PrefsStoreTest, AFileHeldPastTheWaitIsLeftAloneAndTheStoreRunsInMemory) {
   PrefsStore::Open(folder_).SetInt("level", 9);
   {
     RawDb raw(File());
     ASSERT_EQ(raw.Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM prefs"), SQLITE_OK);
     LogCapture log;
-    PrefsStore store = PrefsStore::Open(folder_);
+    PrefsStore store = PrefsStore::Open(folder_, std::chrono::milliseconds(20));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "is in use by another connection; waiting up to 20 ms"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "stayed in use by another program for 20 ms"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "in memory only"));
     EXPECT_FALSE(log.Contains(LogLevel::Error, "corrupt"));
     EXPECT_FALSE(store.IsPersistent());
@@ -436,6 +441,109 @@ TEST_F(PrefsStoreTest, LockedFileIsLeftAloneAndTheStoreRunsInMemory) {
   }
   EXPECT_EQ(PrefsStore::Open(folder_).GetInt("level"), 9);
 }
+
+// The lock goes the moment the store starts waiting for it, so the test proves the wait without
+// timing anything.
+TEST_F(PrefsStoreTest, AFileHeldByAnotherProgramIsWaitedForAndReadOnceReleased) {
+  PrefsStore::Open(folder_).SetInt("level", 9);
+  std::optional<RawDb> raw(std::in_place, File());
+  ASSERT_EQ(raw->Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM prefs"), SQLITE_OK);
+  int waits = 0;
+  LogCapture log;
+  std::optional<PrefsStore> store;
+  {
+    LogHook hook([&](std::string_view line) {
+      if (line.find("is in use by another connection") == std::string_view::npos) return;
+      ++waits;
+      raw.reset();
+    });
+    store.emplace(PrefsStore::Open(folder_, std::chrono::minutes(1)));
+  }
+  EXPECT_EQ(waits, 1);
+  EXPECT_TRUE(store->IsPersistent());
+  EXPECT_EQ(store->GetInt("level"), 9);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+  store->SetInt("level", 10);
+  EXPECT_TRUE(store->Commit());
+}
+
+// Another writer does not stop the reading; the commit of a frame does not wait for it, the
+// waiting commit of a pause or a quit does.
+TEST_F(PrefsStoreTest, AWriteLockedFileIsReadAtOnceAndAWaitingCommitOutlastsTheLock) {
+  PrefsStore::Open(folder_).SetInt("level", 9);
+  std::optional<RawDb> raw(std::in_place, File());
+  ASSERT_EQ(raw->Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+  LogCapture log;
+  PrefsStore store = PrefsStore::Open(folder_, std::chrono::minutes(1));
+  EXPECT_TRUE(store.IsPersistent());
+  EXPECT_EQ(store.GetInt("level"), 9);
+  store.SetInt("level", 10);
+  EXPECT_FALSE(store.Commit());
+  {
+    LogHook hook([&](std::string_view line) {
+      if (line.find("is in use by another connection") != std::string_view::npos) raw.reset();
+    });
+    EXPECT_TRUE(store.Commit(true));
+  }
+  EXPECT_FALSE(raw.has_value());
+  EXPECT_EQ(RawDb(File()).Row("level"), "int|10");
+}
+
+struct ReadOnlyCase {
+  const char* name;
+  bool folderReadOnly;
+  bool filesReadOnly;  // the database and its side files
+  bool walLeftBehind;  // the last session ended without closing the store
+};
+
+class PrefsReadOnlyTest : public PrefsStoreTest, public ::testing::WithParamInterface<ReadOnlyCase> {};
+
+// What the player has made so far is read even where nothing can be written; the game plays on with
+// the changes in memory, said once.
+TEST_P(PrefsReadOnlyTest, TheValuesOnDiskAreReadAndChangesStayInMemory) {
+  const ReadOnlyCase& param = GetParam();
+  PrefsStore::Open(folder_).SetInt("level", 7);
+  if (param.walLeftBehind) {
+    RawDb raw(File());
+    raw.KeepWalOnClose();
+    ASSERT_EQ(raw.Exec("INSERT INTO prefs VALUES ('crystals', 'int', 30)"), SQLITE_OK);
+  }
+  const std::string before = ReadAll(File());
+  std::vector<std::unique_ptr<PermissionsFor>> perms;
+  if (param.filesReadOnly)
+    for (const auto& entry : fs::directory_iterator(folder_))
+      perms.push_back(std::make_unique<PermissionsFor>(entry.path(), fs::perms::owner_read));
+  if (param.folderReadOnly)
+    perms.push_back(std::make_unique<PermissionsFor>(folder_, fs::perms::owner_read | fs::perms::owner_exec));
+  WithoutFileOverrides asUser;
+  if (param.folderReadOnly && CanWriteIn(folder_)) GTEST_SKIP() << "this user writes into a read-only folder";
+  if (param.filesReadOnly && static_cast<bool>(std::ofstream(File(), std::ios::app)))
+    GTEST_SKIP() << "this user writes into a read-only file";
+
+  LogCapture log;
+  PrefsStore store = PrefsStore::Open(folder_);
+  EXPECT_EQ(store.GetInt("level"), 7);
+  EXPECT_EQ(store.GetInt("crystals", -1), param.walLeftBehind ? 30 : -1);
+  EXPECT_FALSE(store.IsPersistent());
+  EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot write " + File().string()));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "changes are kept in memory only"));
+  EXPECT_FALSE(log.Contains("corrupt"));
+
+  store.SetInt("level", 8);
+  EXPECT_TRUE(store.Commit());
+  EXPECT_TRUE(store.Commit(true));
+  EXPECT_EQ(store.GetInt("level"), 8);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+  EXPECT_EQ(ReadAll(File()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, PrefsReadOnlyTest,
+                         ::testing::Values(ReadOnlyCase{"ReadOnlyFolder", true, false, false},
+                                           ReadOnlyCase{"ReadOnlyFile", false, true, false},
+                                           ReadOnlyCase{"ReadOnlyFolderAndFiles", true, true, false},
+                                           ReadOnlyCase{"ReadOnlyFolderAndFilesAfterACrash", true, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsStoreTest, SecondCorruptionGetsItsOwnName) {
   fs::create_directories(folder_);

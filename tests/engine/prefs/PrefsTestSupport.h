@@ -1,12 +1,17 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sqlite3.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Log.h"
 
 namespace engine::test {
 
@@ -54,6 +59,75 @@ class RawDb {
 
  private:
   sqlite3* db_ = nullptr;
+};
+
+// Calls back with every log line while it lives (the lines still reach any capture).
+class LogHook {
+ public:
+  explicit LogHook(std::function<void(std::string_view)> onLine) : saved_(Log::MinLevel()) {
+    Log::SetMinLevel(LogLevel::Info);
+    Log::SetSink([onLine = std::move(onLine)](LogLevel, std::string_view text) { onLine(text); });
+  }
+  ~LogHook() {
+    Log::SetSink({});
+    Log::SetMinLevel(saved_);
+  }
+  LogHook(const LogHook&) = delete;
+  LogHook& operator=(const LogHook&) = delete;
+
+ private:
+  LogLevel saved_;
+};
+
+// Root passes every permission check, so a test run as root would write into a read-only folder.
+// Dropping the overrides from this thread's effective capabilities makes the folder read-only for it
+// too (SQLite does its file work on the calling thread); they come back when this goes.
+class WithoutFileOverrides {
+ public:
+  WithoutFileOverrides() {
+    if (syscall(SYS_capget, &header_, saved_) != 0) return;
+    __user_cap_data_struct dropped[2] = {saved_[0], saved_[1]};
+    for (const unsigned cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+      dropped[cap / 32].effective &= ~(1u << (cap % 32));
+    active_ = syscall(SYS_capset, &header_, dropped) == 0;
+  }
+  ~WithoutFileOverrides() {
+    if (active_) syscall(SYS_capset, &header_, saved_);
+  }
+  WithoutFileOverrides(const WithoutFileOverrides&) = delete;
+  WithoutFileOverrides& operator=(const WithoutFileOverrides&) = delete;
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2]{};
+  bool active_ = false;
+};
+
+// Whether this thread can still make a file in the folder, whatever its permissions say.
+inline bool CanWriteIn(const fs::path& folder) {
+  const fs::path probe = folder / "write-probe";
+  const bool made = static_cast<bool>(std::ofstream(probe));
+  std::error_code ec;
+  fs::remove(probe, ec);
+  return made;
+}
+
+// Permissions of a path, put back as they were when this goes.
+class PermissionsFor {
+ public:
+  PermissionsFor(fs::path path, fs::perms perms) : path_(std::move(path)), saved_(fs::status(path_).permissions()) {
+    fs::permissions(path_, perms);
+  }
+  ~PermissionsFor() {
+    std::error_code ec;
+    fs::permissions(path_, saved_, ec);
+  }
+  PermissionsFor(const PermissionsFor&) = delete;
+  PermissionsFor& operator=(const PermissionsFor&) = delete;
+
+ private:
+  fs::path path_;
+  fs::perms saved_;
 };
 
 // A data folder of the test's own, removed before and after it.
