@@ -10,10 +10,8 @@
 namespace app {
 
 namespace {
-int Stored(const std::string& key, int absent) {
-  int value = 0;
-  return SaveService::TryGetSavedIntValue(key, value) ? value : absent;
-}
+// The counts as the game reads them.
+int Count(const std::string& key) { return SaveService::GetCount(key); }
 }  // namespace
 
 nlohmann::json RunSummary::Collect(engine::Engine& engine, double wallSeconds) {
@@ -22,12 +20,12 @@ nlohmann::json RunSummary::Collect(engine::Engine& engine, double wallSeconds) {
       {"frames", time.frameCount},
       {"simulatedSeconds", time.unscaledTime},
       {"wallSeconds", wallSeconds},
-      {"playerLevel", Stored(PlayerData::CONST_PLAYER_LEVEL, 1)},
-      {"crystals", Stored(PlayerData::CONST_PLAYER_CRYSTALS, 0)},
+      {"playerLevel", PlayerData::StoredLevel()},
+      {"crystals", Count(PlayerData::CONST_PLAYER_CRYSTALS)},
       {"pops",
-       {{"PopIt", Stored(PlayerData::CountPopKey(TypeCountPop::PopIt), 0)},
-        {"Simple", Stored(PlayerData::CountPopKey(TypeCountPop::Simple), 0)},
-        {"Common", Stored(PlayerData::CountPopKey(TypeCountPop::Common), 0)}}},
+       {{"PopIt", Count(PlayerData::CountPopKey(TypeCountPop::PopIt))},
+        {"Simple", Count(PlayerData::CountPopKey(TypeCountPop::Simple))},
+        {"Common", Count(PlayerData::CountPopKey(TypeCountPop::Common))}}},
   };
 }
 

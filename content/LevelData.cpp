@@ -52,6 +52,7 @@ LevelVariantsData* LevelData::DrawPool() {
 engine::ObjectTemplate* LevelData::GetRandomLevelVariant() { return UniformPick(DrawPool()->m_levels); }
 
 engine::ObjectTemplate* LevelData::GetLevelToIndex(int index) {
+  index = std::max(index, 1);  // level numbers start at 1, whatever a caller worked out
   if (index > static_cast<int>(m_levels.size())) return GetRandomLevelVariant();
   const LevelInfos& info = m_levels[static_cast<size_t>(index - 1)];
   UpdateLastLevelVariantsId(info.m_levelVariant);
@@ -82,7 +83,8 @@ engine::ObjectTemplate* LevelData::GetLevelToQueue() {
   const int position = IndexCurrentLevelToArray();
   if (position < 0 || position >= static_cast<int>(m_queueIndexLevelToArray.size())) {
     // a stretch that was not set up (its reward was declined): play the level by number until the next start
-    engine::Log::Warning("level queue position " + std::to_string(position) + " lies outside the queue of " +
+    engine::Log::Warning("level queue position " + std::to_string(position) + " (" + KEY_INDEX_LEVEL_TO_ARRAY +
+                         ") lies outside the queue of " +
                          std::to_string(m_queueIndexLevelToArray.size()) + "; playing level " + std::to_string(level) +
                          " by number");
     return GetLevelToIndex(level);

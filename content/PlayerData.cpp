@@ -1,26 +1,28 @@
 #include "content/PlayerData.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "content/DataManager.h"
 #include "content/GameSettings.h"
 #include "content/RanksData.h"
+#include "core/Saturating.h"
 #include "core/SaveService.h"
 
-namespace {
-int ReadInt(const std::string& key, int absent) {
-  int value = 0;
-  return SaveService::TryGetSavedIntValue(key, value) ? value : absent;
-}
-}  // namespace
+// Every counter is read through the store's checked reads and moved with saturating sums: a hostile
+// or worn value in the store gives a safe one, never a crash or a wrapped count.
 
 int PlayerData::Level() {
-  m_level = ReadInt(CONST_PLAYER_LEVEL, 1);
+  m_level = StoredLevel();
   return m_level;
 }
 
+int PlayerData::StoredLevel() {
+  return SaveService::GetIntClamped(CONST_PLAYER_LEVEL, 1, 1, std::numeric_limits<int>::max());
+}
+
 void PlayerData::NextLevel() {
-  m_level += 1;
+  m_level = SaturatingAdd(m_level, 1);
   SaveService::SaveIntValue(CONST_PLAYER_LEVEL, m_level);
 }
 
@@ -30,19 +32,19 @@ void PlayerData::NullLevel() {
 }
 
 int PlayerData::Crystals() {
-  m_crystals = ReadInt(CONST_PLAYER_CRYSTALS, 0);
+  m_crystals = SaveService::GetCount(CONST_PLAYER_CRYSTALS);
   return m_crystals;
 }
 
 void PlayerData::AddCrystals(int value) {
   if (!GameSettings::Current().IsWithCurrencyVersion()) return;
-  m_crystals += value;
+  m_crystals = SaturatingAdd(m_crystals, value);
   SaveService::SaveIntValue(CONST_PLAYER_CRYSTALS, m_crystals);
 }
 
 void PlayerData::SubtractCrystals(int value) {
   if (!GameSettings::Current().IsWithCurrencyVersion() || m_crystals < value) return;
-  m_crystals -= value;
+  m_crystals = SaturatingSubtract(m_crystals, value);
   SaveService::SaveIntValue(CONST_PLAYER_CRYSTALS, m_crystals);
 }
 
@@ -63,12 +65,12 @@ int& PlayerData::CountField(TypeCountPop typeCountPop) {
 int PlayerData::GetCountPop(TypeCountPop typeCountPop) {
   const std::string key = CountPopKey(typeCountPop);
   int& field = CountField(typeCountPop);
-  field = ReadInt(key, 0);
+  field = SaveService::GetCount(key);
   return field;
 }
 
 int PlayerData::AddCountPop(TypeCountPop typeCountPop) {
-  const int count = GetCountPop(typeCountPop) + 1;
+  const int count = SaturatingAdd(GetCountPop(typeCountPop), 1);
   CountField(typeCountPop) = count;
   SaveCountPop(typeCountPop);
   return count;
@@ -85,13 +87,21 @@ void PlayerData::UpdateDataCommonPop(int val) {
 
 void PlayerData::NullCommonCountPop() { UpdateDataCommonPop(0); }
 
-int PlayerData::GetCountAllPop() { return GetCountPop(TypeCountPop::Simple) + GetCountPop(TypeCountPop::PopIt); }
+int PlayerData::GetCountAllPop() {
+  return SaturatingAdd(GetCountPop(TypeCountPop::Simple), GetCountPop(TypeCountPop::PopIt));
+}
 
+// An index outside the ranks (a list that shrank, a hostile value) is worked out afresh as the first
+// rank, where a new player stands.
 LevelHallFameItem* PlayerData::GetCurrentRank() {
-  m_currentIndexRank = ReadInt(CONST_PLAYER_INDEX_RANK, 0);
   const Game::DataManager* data = Game::DataManager::Instance();
   const RanksData* ranks = data ? data->RanksData() : nullptr;
-  return ranks ? ranks->GetRankToIndex(m_currentIndexRank) : nullptr;
+  if (!ranks) {
+    SaveService::TryGetSavedIntValue(CONST_PLAYER_INDEX_RANK, m_currentIndexRank);  // not used as an index here
+    return nullptr;
+  }
+  m_currentIndexRank = SaveService::GetIndex(CONST_PLAYER_INDEX_RANK, 0, ranks->m_ranks.size());
+  return ranks->GetRankToIndex(m_currentIndexRank);
 }
 
 void PlayerData::SetRank(const LevelHallFameItem* hallFameItem) {

@@ -5,7 +5,9 @@
 class LevelHallFameItem;
 
 // The player's own counters. The preferences store is the truth: every getter re-reads its key and
-// refreshes the cached field.
+// refreshes the cached field. A stored value outside its range reads as the safe one (a level below
+// 1 as 1, a negative count as 0, a rank outside the ranks as the first), and counts stop at the top
+// of int rather than wrap.
 class PlayerData : public engine::DataAsset {
  public:
   static constexpr const char* CONST_PLAYER_CRYSTALS = "Player_crystals";
@@ -14,6 +16,8 @@ class PlayerData : public engine::DataAsset {
   static constexpr const char* CONST_PLAYER_INDEX_RANK = "Player_index_rank";
 
   int Level();
+  // The stored level as Level() reads it (at least 1), for readers without the data asset.
+  static int StoredLevel();
   void NextLevel();
   void NullLevel();
 

@@ -1,5 +1,7 @@
 #include "core/SaveService.h"
 
+#include <algorithm>
+
 #include "engine/prefs/PlayerPrefs.h"
 
 bool SaveService::TryGetSavedIntValue(std::string_view key, int& result) {
@@ -31,5 +33,18 @@ bool SaveService::GetBool(std::string_view key, bool fallback) {
 }
 
 void SaveService::SaveBool(std::string_view key, bool value) { SaveIntValue(key, value ? 1 : 0); }
+
+int SaveService::GetIntClamped(std::string_view key, int absent, int min, int max) {
+  return Store().GetIntClamped(key, absent, min, max);
+}
+
+int SaveService::GetCount(std::string_view key, int absent) {
+  return Store().GetIntClamped(key, absent, 0, std::numeric_limits<int>::max());
+}
+
+int SaveService::GetIndex(std::string_view key, int derived, std::size_t size) {
+  const std::size_t top = std::min<std::size_t>(size, static_cast<std::size_t>(std::numeric_limits<int>::max()));
+  return Store().GetIntOrFallback(key, derived, 0, static_cast<int>(top) - 1);
+}
 
 engine::PrefsStore& SaveService::Store() { return engine::PlayerPrefs::Store(); }

@@ -1,6 +1,9 @@
 #pragma once
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/prefs/PrefsStore.h"
 #include "engine/serial/JsonSerializer.h"
@@ -28,6 +31,22 @@ class SaveService {
   static bool GetBool(std::string_view key, bool fallback);
   static void SaveBool(std::string_view key, bool value);
 
+  // Checked reads. A stored int that the game uses as a number, a count, an index or an enumeration
+  // is read through one of these, never raw, so that no value a player or a broken disk left in the
+  // store can crash the game or lock the player out. A value outside its range reads as the safe one
+  // with one warning naming the key; an absent key reads as the given absent value, silently.
+  //
+  // A number within [min, max]; outside, the nearer bound (a level of 0 is level 1).
+  static int GetIntClamped(std::string_view key, int absent, int min, int max);
+  // A count: 0 and up; a negative count reads as 0. Add to it with SaturatingAdd (core/Saturating.h).
+  static int GetCount(std::string_view key, int absent = 0);
+  // An index into a list of `size` entries; absent or outside the list, `derived` (the caller's own
+  // answer: the first entry, or one worked out afresh).
+  static int GetIndex(std::string_view key, int derived, std::size_t size);
+  // An enumeration stored as its int value, one of first..last; outside, the fallback.
+  template <class E>
+  static E GetEnum(std::string_view key, E fallback, E first, E last);
+
   // The store every call goes to: the current engine's preferences.
   static engine::PrefsStore& Store();
 };
@@ -40,6 +59,14 @@ bool SaveService::TryGetSavedValue(std::string_view key, T& result) {
   // a stored text that does not fit T leaves the fields it cannot match at their defaults
   engine::JsonSerializer::FromJson(text, result);
   return true;
+}
+
+template <class E>
+E SaveService::GetEnum(std::string_view key, E fallback, E first, E last) {
+  static_assert(std::is_enum_v<E>);
+  const int value = Store().GetIntOrFallback(key, static_cast<int>(fallback), static_cast<int>(first),
+                                             static_cast<int>(last));
+  return static_cast<E>(value);
 }
 
 template <class T>

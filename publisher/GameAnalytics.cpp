@@ -4,7 +4,6 @@
 #include "content/PlayerData.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/Log.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "publisher/TesseraSdk.h"
 
 namespace {
@@ -42,7 +41,7 @@ void GameAnalytics::SetSkinKindOf(SkinKindOf skinKindOf) {
 int GameAnalytics::Level() {
   if (PlayerData* player = Game::DataManager::CurrentPlayerData()) return player->Level();
   // without the data asset, the same stored value the player data reads
-  return engine::PlayerPrefs::GetInt(PlayerData::CONST_PLAYER_LEVEL, 1);
+  return PlayerData::StoredLevel();
 }
 
 void GameAnalytics::AnalyticsStartLevel() {

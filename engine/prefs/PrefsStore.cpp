@@ -200,8 +200,17 @@ std::int32_t PrefsStore::GetIntOrFallback(std::string_view key, std::int32_t fal
 
 std::int32_t PrefsStore::Checked(std::string_view key, std::int32_t fallback, std::int32_t min, std::int32_t max,
                                  bool clamp) const {
-  std::int32_t value = 0;
-  if (!TryGetInt(key, value)) return fallback;
+  const PrefsValue* stored = Find(key);
+  if (!stored) return fallback;
+  const auto* held = std::get_if<std::int32_t>(stored);
+  if (!held) {
+    const char* kind = std::holds_alternative<float>(*stored) ? "float" : "string";
+    if (warned_.emplace(key).second)
+      Log::Warning("PrefsStore: key '" + std::string(key) + "' holds a " + kind + ", not an int; it reads as " +
+                   std::to_string(fallback));
+    return fallback;
+  }
+  const std::int32_t value = *held;
   if (value >= min && value <= max) return value;
   const bool empty = max < min;
   const std::int32_t safe = clamp && !empty ? (value < min ? min : max) : fallback;

@@ -59,8 +59,9 @@ class PrefsStore {
   // Checked reads of an int that the game uses as a number, a count, an index or a choice: a stored
   // value outside [min, max] never reaches the caller. GetIntClamped reads it as the nearer bound
   // (a level below 1 is 1), GetIntOrFallback as the fallback (an unknown choice is the default one).
-  // Either logs one warning naming the key, repeated only after the key has been written again. An
-  // absent key reads as the fallback, silently; an empty range (max < min) holds no value.
+  // A value of another kind reads as the fallback. Either logs one warning naming the key, repeated
+  // only after the key has been written again. An absent key reads as the fallback, silently; an
+  // empty range (max < min) holds no value.
   std::int32_t GetIntClamped(std::string_view key, std::int32_t fallback, std::int32_t min, std::int32_t max) const;
   std::int32_t GetIntOrFallback(std::string_view key, std::int32_t fallback, std::int32_t min, std::int32_t max) const;
 

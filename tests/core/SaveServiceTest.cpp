@@ -92,6 +92,35 @@ TEST_F(SaveServiceTest, BooleansAreOneAndZeroAndAnyNonZeroIsTrue) {
   EXPECT_TRUE(SaveService::GetBool("absent", true));
 }
 
+enum class Shade { Light = 1, Dark = 2, Night = 3 };
+
+// The checked reads later keys are meant to use: an index re-derived, an enumeration back to its
+// default, a count never below zero, each refusal warned once with the key.
+TEST_F(SaveServiceTest, CheckedReadsGiveTheSafeValueForAnythingOutsideItsRange) {
+  engine::LogCapture log;
+  EXPECT_EQ(SaveService::GetEnum("shade", Shade::Light, Shade::Light, Shade::Night), Shade::Light);
+  SaveService::SaveIntValue("shade", 3);
+  EXPECT_EQ(SaveService::GetEnum("shade", Shade::Light, Shade::Light, Shade::Night), Shade::Night);
+  SaveService::SaveIntValue("shade", 4);
+  EXPECT_EQ(SaveService::GetEnum("shade", Shade::Dark, Shade::Light, Shade::Night), Shade::Dark);
+
+  SaveService::SaveIntValue("index", 2);
+  EXPECT_EQ(SaveService::GetIndex("index", 0, 3), 2);
+  EXPECT_EQ(SaveService::GetIndex("index", 1, 2), 1);
+  EXPECT_EQ(SaveService::GetIndex("absent", 1, 2), 1);
+  SaveService::SaveIntValue("empty", 0);
+  EXPECT_EQ(SaveService::GetIndex("empty", -1, 0), -1);
+
+  SaveService::SaveIntValue("count", -1);
+  EXPECT_EQ(SaveService::GetCount("count"), 0);
+  EXPECT_EQ(SaveService::GetCount("absent", 7), 7);
+  EXPECT_EQ(SaveService::GetIntClamped("count", 5, 1, 10), 1);
+
+  for (const char* key : {"'shade'", "'index'", "'empty'", "'count'"})
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, key)) << key;
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 4u);
+}
+
 TEST_F(SaveServiceTest, ObjectsRoundTripAsPrettyJsonText) {
   SaveService::SaveObject("p", Progress{12, "star"});
   std::string text;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -20,6 +21,8 @@ struct CheckedCase {
   std::int32_t fallback, min, max;
   std::int32_t clamped, orFallback;  // what each read gives
 };
+
+void PrintTo(const CheckedCase& c, std::ostream* out) { *out << c.name; }
 
 class PrefsCheckedReadTest : public ::testing::TestWithParam<CheckedCase> {};
 
@@ -52,6 +55,20 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckedCase{"Highest", kMax, 0, 0, 2, 2, 0},
                       CheckedCase{"EmptyRange", 0, -1, 0, -1, -1, -1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrefsCheckedReadWarnings, AValueOfAnotherKindReadsAsTheFallbackWithOneWarning) {
+  PrefsStore store = PrefsStore::InMemory();
+  store.SetFloat("level", 3.5f);
+  store.SetString("count", "many");
+  LogCapture log;
+  for (int read = 0; read < 2; ++read) {
+    EXPECT_EQ(store.GetIntClamped("level", 1, 1, 100), 1);
+    EXPECT_EQ(store.GetIntOrFallback("count", 0, 0, 100), 0);
+  }
+  EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "key 'level' holds a float, not an int; it reads as 1"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "key 'count' holds a string, not an int; it reads as 0"));
+}
 
 TEST(PrefsCheckedReadWarnings, AKeyWrittenAgainIsWarnedAboutAgainAndEachKeyOnItsOwn) {
   PrefsStore store = PrefsStore::InMemory();

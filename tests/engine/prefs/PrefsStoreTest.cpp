@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "PrefsTestSupport.h"
@@ -495,6 +496,8 @@ struct ReadOnlyCase {
   bool filesReadOnly;  // the database and its side files
   bool walLeftBehind;  // the last session ended without closing the store
 };
+
+void PrintTo(const ReadOnlyCase& c, std::ostream* out) { *out << c.name; }
 
 class PrefsReadOnlyTest : public PrefsStoreTest, public ::testing::WithParamInterface<ReadOnlyCase> {};
 
