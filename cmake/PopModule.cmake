@@ -16,7 +16,17 @@ function(pop_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   pop_target_options(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  pop_discover_tests(${name})
+endfunction()
+
+# pop_discover_tests(TARGET): one ctest test per GoogleTest test of the program.
+# A ctest name is the test's own name (a table's case by its name), without the printed parameter.
+# The tests' temporary folders live in this build's own folder, so builds of other checkouts running
+# the same tests at the same time never share (and delete) each other's files.
+function(pop_discover_tests name)
+  set(tmp ${PROJECT_BINARY_DIR}/test-tmp)
+  file(MAKE_DIRECTORY ${tmp})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300 ENVIRONMENT "TMPDIR=${tmp}")
 endfunction()
 
 function(pop_target_options name)
