@@ -12,6 +12,7 @@ struct GoodCase {
   std::vector<std::string> args;
   std::function<bool(const AppOptions&)> check;
 };
+void PrintTo(const GoodCase& c, std::ostream* os) { *os << c.name; }
 
 class CommandLineAcceptsTest : public ::testing::TestWithParam<GoodCase> {};
 
@@ -64,6 +65,7 @@ struct BadCase {
   std::vector<std::string> args;
   const char* mentions;  // the reason names the option or the value at fault
 };
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class CommandLineRejectsTest : public ::testing::TestWithParam<BadCase> {};
 

@@ -57,6 +57,7 @@ struct Refusal {
   std::string arguments;
   std::string named;  // the message must name this
 };
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
 
 class GameSessionRefusesTest : public GameSessionTest, public ::testing::WithParamInterface<Refusal> {};
 

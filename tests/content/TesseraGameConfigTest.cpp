@@ -1,6 +1,7 @@
 #include "content/TesseraGameConfig.h"
 
 #include <stdexcept>
+#include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,6 +17,12 @@ struct VersionCase {
   bool withCurrency;
   bool withoutCurrency;
 };
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << "version " << c.version; }
+
+// A case's name in a test name: letters, digits and underscores only.
+std::string NameOf(std::string text, int value) {
+  return text + (value < 0 ? "_minus" : "_") + std::to_string(value < 0 ? -value : value);
+}
 
 class VersionTests : public testing::TestWithParam<VersionCase> {};
 
@@ -32,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(AllVersions, VersionTests,
                          testing::Values(VersionCase{0, false, false}, VersionCase{1, false, false},
                                          VersionCase{2, true, false}, VersionCase{3, false, true},
                                          VersionCase{4, true, false}, VersionCase{5, false, true},
-                                         VersionCase{6, false, false}, VersionCase{-2, false, false}));
+                                         VersionCase{6, false, false}, VersionCase{-2, false, false}),
+                         [](const auto& info) { return NameOf("version", info.param.version); });
 
 TEST(TesseraGameConfigTest, AbsentKeysReadAsZeroAndUnknownKeysAreIgnored) {
   const auto config = TesseraGameConfig::FromJson(json{{"stressType", 2}, {"someLaterKey", "x"}});
@@ -80,6 +88,7 @@ struct RangeCase {
   int value;
   bool valid;
 };
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.key << " = " << c.value; }
 
 class CheckedViewTests : public testing::TestWithParam<RangeCase> {};
 
@@ -112,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RangeCase{"levelRewardVersion", 5, true}, RangeCase{"levelRewardVersion", 6, false},
                     RangeCase{"stressType", 0, false}, RangeCase{"stressType", 2, true},
                     RangeCase{"stressType", 3, false}, RangeCase{"levelGenerateType", 2, true},
-                    RangeCase{"levelGenerateType", -1, false}, RangeCase{"levelGenerateType", 3, false}));
+                    RangeCase{"levelGenerateType", -1, false}, RangeCase{"levelGenerateType", 3, false}),
+    [](const auto& info) { return NameOf(info.param.key, info.param.value); });
 
 TEST(TesseraGameConfigTest, KeysKnowTheirValidRanges) {
   EXPECT_TRUE(TesseraGameConfig::FindKey("isEnableHallFame")->IsValid(-7));

@@ -55,6 +55,7 @@ struct ProbeCase {
   void (*serve)(test_support::LoopbackHttpServer&);
   bool online;
 };
+void PrintTo(const ProbeCase& c, std::ostream* os) { *os << c.name; }
 
 class ProbeAnswers : public NetworkTest, public testing::WithParamInterface<ProbeCase> {};
 

@@ -56,9 +56,11 @@ TEST_F(JellyAnimationTest, TakingAPartStopsALandingWithoutFinishingIt) {
 }
 
 struct InclineCase {
+  const char* name;
   glm::vec3 point;
   glm::vec3 tilt;
 };
+void PrintTo(const InclineCase& c, std::ostream* os) { *os << c.name; }
 
 class InclineTest : public JellyAnimationTest, public ::testing::WithParamInterface<InclineCase> {};
 
@@ -75,11 +77,12 @@ const float kSin91 = std::sin(glm::radians(91.0f)), kCos91 = std::cos(glm::radia
 
 INSTANTIATE_TEST_SUITE_P(
     Angles, InclineTest,
-    ::testing::Values(InclineCase{{0, -1, 0}, {-2, -2, 0}},        // a = 0
-                      InclineCase{{1, 0, 0}, {-4, -4, 0}},         // a = 90, the pop to the right
-                      InclineCase{{-1, 0, 0}, {-4, 4, 0}},         // a = 90, the pop to the left
-                      InclineCase{{kSin91, -kCos91, 0}, {2.0f * 91 / 90, -2.0f * 91 / 90, 0}},  // a = 91
-                      InclineCase{{0, 1, 0}, {4, -4, 0}}));        // a = 180
+    ::testing::Values(InclineCase{"Angle0", {0, -1, 0}, {-2, -2, 0}},
+                      InclineCase{"Angle90PopToTheRight", {1, 0, 0}, {-4, -4, 0}},
+                      InclineCase{"Angle90PopToTheLeft", {-1, 0, 0}, {-4, 4, 0}},
+                      InclineCase{"Angle91", {kSin91, -kCos91, 0}, {2.0f * 91 / 90, -2.0f * 91 / 90, 0}},
+                      InclineCase{"Angle180", {0, 1, 0}, {4, -4, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InclineDegreesTest, TheTiltLiesBetweenTwoAndFourDegrees) {
   for (auto [angle, degrees] : {std::pair{0.0f, 2.0f}, {45.0f, 3.0f}, {90.0f, 4.0f}, {91.0f, 2.0222222f}, {180.0f, 4.0f}})

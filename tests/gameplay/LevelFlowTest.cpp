@@ -28,6 +28,7 @@ struct StressCase {
   int pops;
   float expected;
 };
+void PrintTo(const StressCase& c, std::ostream* os) { *os << c.name; }
 
 class StressTest : public LevelFlowTest, public ::testing::WithParamInterface<StressCase> {};
 

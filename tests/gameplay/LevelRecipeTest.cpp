@@ -168,6 +168,7 @@ struct BrokenRecipe {
   std::function<void(LevelRecipe&)> spoil;
   const char* reason;
 };
+void PrintTo(const BrokenRecipe& c, std::ostream* os) { *os << c.what; }
 
 class RecipeValidationTest : public ::testing::TestWithParam<BrokenRecipe> {};
 

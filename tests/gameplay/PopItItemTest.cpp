@@ -94,6 +94,7 @@ struct CrystalCase {
   int spawns;
   bool logsError;
 };
+void PrintTo(const CrystalCase& c, std::ostream* os) { *os << "version " << c.levelRewardVersion; }
 
 class CrystalTest : public PopItItemTest, public ::testing::WithParamInterface<CrystalCase> {};
 
@@ -115,7 +116,8 @@ TEST_P(CrystalTest, ACrystalBubblePaysWhenItIsThroughAndKeepsItsMark) {
 
 INSTANTIATE_TEST_SUITE_P(Versions, CrystalTest,
                          ::testing::Values(CrystalCase{1, 1, false}, CrystalCase{5, 1, false},
-                                           CrystalCase{0, 0, true}, CrystalCase{6, 0, true}));
+                                           CrystalCase{0, 0, true}, CrystalCase{6, 0, true}),
+                         [](const auto& info) { return "Version" + std::to_string(info.param.levelRewardVersion); });
 
 TEST_F(PopItItemTest, SpawningACrystalOutsideTheKnownVersionsIsAnOutOfRangeError) {
   settings.levelRewardVersion = 0;

@@ -48,6 +48,7 @@ struct FailureCase {
   const char* body;
   const char* logged;
 };
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class RemoteFailures : public RemoteSettingsTest, public testing::WithParamInterface<FailureCase> {};
 

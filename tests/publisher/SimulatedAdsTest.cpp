@@ -123,6 +123,7 @@ struct Moment {
   void (*launch)();
   const char* placement;
 };
+void PrintTo(const Moment& c, std::ostream* os) { *os << c.placement; }
 
 class InterstitialMoments : public PublisherFixture, public testing::WithParamInterface<Moment> {};
 
@@ -147,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Moment{TesseraAdsManager::LaunchInterstitialUpdatePopItLevel, "ad_interstitial_updatePopItLevel"},
                     Moment{TesseraAdsManager::LaunchInterstitialPlayAchievementSimple,
                            "ad_interstitial_play_achievement_simple"},
-                    Moment{TesseraAdsManager::LaunchInterstitialShowMenu, "ad_interstitial_show_menu"}));
+                    Moment{TesseraAdsManager::LaunchInterstitialShowMenu, "ad_interstitial_show_menu"}),
+    [](const auto& info) { return std::string(info.param.placement); });
 
 TEST_F(AdsThroughTheSdkTest, AnInterstitialAlreadyShowingLetsTheNextMomentPass) {
   StartReady();

@@ -60,6 +60,7 @@ struct WaitCase {
   int flagFrame;   // the frame whose step raises the flag (-1: never)
   int afterFrame;  // the frame in which the routine goes on
 };
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
 
 class RoutineWaitTest : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};
 
@@ -93,6 +94,7 @@ struct OwnerCase {
   std::function<void(GameObject& object, RoutineHost& host)> stop;
   std::function<void(GameObject& object, RoutineHost& host)> restore;
 };
+void PrintTo(const OwnerCase& c, std::ostream* os) { *os << c.name; }
 
 class RoutineOwnerTest : public RoutineTest, public ::testing::WithParamInterface<OwnerCase> {};
 

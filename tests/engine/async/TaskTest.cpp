@@ -70,6 +70,7 @@ struct DelayCase {
   double dt;
   int frame;  // the frame whose Tasks step resumes the task
 };
+void PrintTo(const DelayCase& c, std::ostream* os) { *os << c.name; }
 
 class DelayTest : public TaskTest, public ::testing::WithParamInterface<DelayCase> {};
 

@@ -84,6 +84,7 @@ struct LifetimeCase {
   bool eager;
   std::vector<std::string> afterInstall;
 };
+void PrintTo(const LifetimeCase& c, std::ostream* os) { *os << c.name; }
 
 class LifetimeTest : public ContainerTest, public ::testing::WithParamInterface<LifetimeCase> {};
 

@@ -292,6 +292,7 @@ struct CorruptCase {
   const char* name;
   void (*make)(const fs::path& file);
 };
+void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.name; }
 
 void Garbage(const fs::path& file) {
   std::string bytes(4096, '\0');

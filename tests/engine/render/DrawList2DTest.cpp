@@ -21,6 +21,7 @@ struct SliceCase {
   Rect firstCorner;  // bottom-left cell
   Rect lastCorner;   // top-right cell
 };
+void PrintTo(const SliceCase& c, std::ostream* os) { *os << c.name; }
 
 class NineSliceTest : public ::testing::TestWithParam<SliceCase> {};
 

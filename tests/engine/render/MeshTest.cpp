@@ -13,6 +13,7 @@ struct ShapeCase {
   std::shared_ptr<Mesh> (*build)();
   glm::vec3 size;
 };
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 class ShapeTest : public ::testing::TestWithParam<ShapeCase> {};
 

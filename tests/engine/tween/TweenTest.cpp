@@ -61,6 +61,7 @@ struct KillCase {
   float expectedX;  // after a quarter of a 1 s linear move to 1, then the kill
   std::vector<std::string> journal;
 };
+void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
 
 class TweenKillTest : public TweenTest, public ::testing::WithParamInterface<KillCase> {};
 
@@ -103,6 +104,7 @@ struct LoopCase {
   float expectedX;
   bool active;
 };
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
 
 class TweenLoopTest : public TweenTest, public ::testing::WithParamInterface<LoopCase> {};
 
@@ -173,6 +175,7 @@ struct RotationCase {
   RotateMode mode;
   float midY;  // the angle read half way, in 0..360
 };
+void PrintTo(const RotationCase& c, std::ostream* os) { *os << c.name; }
 
 class TweenRotationTest : public TweenTest, public ::testing::WithParamInterface<RotationCase> {};
 
