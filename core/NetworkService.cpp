@@ -19,7 +19,7 @@ void NetworkService::Track(std::shared_ptr<NetworkCheck> check) {
   if (!check->IsDone()) checks_.push_back(std::move(check));
 }
 
-void NetworkService::StartWait() { waits_.push_back({Network::StartOnlineTest()}); }
+void NetworkService::StartWait() { waits_.push_back({Network::StartOnlineTest(), engine_.HoldRealTime()}); }
 
 void NetworkService::Tick() {
   // Callbacks may start new checks and waits, so walk copies.
@@ -28,7 +28,7 @@ void NetworkService::Tick() {
   for (const auto& check : checks) check->Poll();
   std::erase_if(checks_, [](const auto& check) { return check->IsDone(); });
 
-  const double now = engine_.GetClock().Now();
+  const double now = engine_.RealTime().Now();
   std::vector<Wait> waits;
   waits.swap(waits_);
   std::vector<Wait> running;

@@ -7,7 +7,8 @@
 
 namespace Vantorel::Core {
 
-// Drives the online tests and the waits for a connection of one engine, once per frame.
+// Drives the online tests and the waits for a connection of one engine, once per frame. The pause
+// between two tests of a wait is real time.
 class NetworkService : public engine::EngineService {
  public:
   static constexpr double kRetrySeconds = 1;
@@ -23,6 +24,7 @@ class NetworkService : public engine::EngineService {
  private:
   struct Wait {
     std::shared_ptr<NetworkCheck> check;
+    engine::RealTimeHold hold;
     bool connected = false;
     double resumeAt = 0;
   };

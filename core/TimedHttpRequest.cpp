@@ -8,23 +8,22 @@
 namespace Vantorel::Core {
 
 namespace {
-double Now() { return engine::Engine::Current().GetClock().Now(); }
+double Now() { return engine::Engine::Current().RealTime().Now(); }
 }  // namespace
 
 TimedHttpRequest::TimedHttpRequest(engine::HttpMethod method, std::string url, double timeoutSeconds)
     : request_(engine::HttpClient::Shared().Send(method, std::move(url), timeoutSeconds)),
-      deadline_(Now() + timeoutSeconds) {}
+      deadline_(Now() + timeoutSeconds),
+      hold_(engine::RealTimeHold::Take()) {}
 
 bool TimedHttpRequest::Poll() {
   if (done_) return true;
   if (request_->IsDone()) {
-    result_ = request_->Result();
-    done_ = true;
+    Finish(request_->Result());
   } else if (Now() >= deadline_) {
     request_->Cancel();
-    result_ = engine::HttpResult::NetworkFailure(fmt::format("timed out after {} s", request_->TimeoutSeconds()),
-                                                 request_->Url());
-    done_ = true;
+    Finish(engine::HttpResult::NetworkFailure(fmt::format("timed out after {} s", request_->TimeoutSeconds()),
+                                              request_->Url()));
   }
   return done_;
 }
@@ -32,8 +31,13 @@ bool TimedHttpRequest::Poll() {
 void TimedHttpRequest::Cancel() {
   if (done_) return;
   request_->Cancel();
-  result_ = request_->Result();
+  Finish(request_->Result());
+}
+
+void TimedHttpRequest::Finish(engine::HttpResult result) {
+  result_ = std::move(result);
   done_ = true;
+  hold_.Release();
 }
 
 }  // namespace Vantorel::Core

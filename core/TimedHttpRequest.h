@@ -2,15 +2,17 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/RealTimeHold.h"
 #include "engine/net/HttpMethod.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResult.h"
 
 namespace Vantorel::Core {
 
-// An HTTP request whose time-out is also kept on the engine's clock, so that a silent server ends
-// the wait after the same time in a headless run with a manual clock as on a device. Polled from
-// the main loop.
+// An HTTP request whose time-out is also kept on the engine's real-time clock, so that a silent
+// server ends the wait after the same real time whatever the frames do (a headless run steps
+// hundreds of frames in a millisecond). Polled from the main loop; while in flight it holds the
+// engine to real time.
 class TimedHttpRequest {
  public:
   TimedHttpRequest(engine::HttpMethod method, std::string url, double timeoutSeconds);
@@ -23,10 +25,13 @@ class TimedHttpRequest {
   void Cancel();
 
  private:
+  void Finish(engine::HttpResult result);
+
   std::shared_ptr<engine::HttpRequest> request_;
   double deadline_;
   bool done_ = false;
   engine::HttpResult result_;
+  engine::RealTimeHold hold_;
 };
 
 }  // namespace Vantorel::Core

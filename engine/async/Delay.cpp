@@ -7,7 +7,7 @@ namespace engine {
 
 void Delay::Park(std::coroutine_handle<> frame, std::shared_ptr<TaskStateBase> state) const {
   Engine& engine = Engine::Current();
-  const double due = engine.GetClock().Now() + milliseconds_ / 1000.0;
+  const double due = engine.RealTime().Now() + milliseconds_ / 1000.0;
   engine.Service<TaskRunner>().Park(frame, std::move(state), due, token_);
 }
 

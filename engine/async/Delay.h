@@ -7,9 +7,9 @@
 
 namespace engine {
 
-// co_await Delay(ms, token): resumes the task in the first Tasks step at which the engine's clock
-// has moved on by ms, never in the Tasks step that started the wait (so a Delay(0) loop advances
-// once per frame). Cancelling the token ends the task as Cancelled at once.
+// co_await Delay(ms, token): resumes the task in the first Tasks step at which real time (the
+// engine's RealTime()) has moved on by ms, never in the Tasks step that started the wait (so a
+// Delay(0) loop advances once per frame). Cancelling the token ends the task as Cancelled at once.
 class Delay {
  public:
   explicit Delay(int milliseconds, CancellationToken token = {}) : milliseconds_(milliseconds), token_(std::move(token)) {}

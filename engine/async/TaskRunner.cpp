@@ -39,6 +39,7 @@ void TaskRunner::Park(std::coroutine_handle<> frame, std::shared_ptr<TaskStateBa
   timer->state = std::move(state);
   Timer* raw = timer.get();
   timers_.push_back(std::move(timer));
+  if (!hold_.IsHeld()) hold_ = engine_.HoldRealTime();
   raw->registration = token.Register([this, raw] { Cancel(*raw); });
 }
 
@@ -49,7 +50,7 @@ size_t TaskRunner::PendingCount() const {
 void TaskRunner::Tick() {
   ++depth_;
   ++pass_;
-  for (Timer* timer : DueTimers(engine_.GetClock().Now())) {
+  for (Timer* timer : DueTimers(engine_.RealTime().Now())) {
     if (timer->done) continue;  // an earlier task of this step cancelled it
     timer->done = true;
     timer->registration.Reset();
@@ -81,6 +82,7 @@ void TaskRunner::Cancel(Timer& timer) {
 void TaskRunner::Compact() {
   if (depth_ > 0) return;
   std::erase_if(timers_, [](const auto& timer) { return timer->done; });
+  if (timers_.empty()) hold_.Release();
 }
 
 }  // namespace engine

@@ -10,8 +10,8 @@
 
 namespace engine {
 
-// Holds the tasks waiting on wall-clock timers and resumes them on the main thread in the Tasks
-// step. When the engine goes, every task still waiting ends as Cancelled and its frames are freed.
+// Holds the tasks waiting on timers of real time (the engine's RealTime()) and resumes them on the
+// main thread in the Tasks step. When the engine goes, every task still waiting ends as Cancelled and its frames are freed.
 class TaskRunner final : public EngineService {
  public:
   explicit TaskRunner(Engine& engine);
@@ -19,7 +19,7 @@ class TaskRunner final : public EngineService {
   TaskRunner(const TaskRunner&) = delete;
   TaskRunner& operator=(const TaskRunner&) = delete;
 
-  // The suspended task resumes once the clock reaches `due` (seconds of Clock::Now()), or ends as
+  // The suspended task resumes once real time reaches `due` (seconds of RealTime().Now()), or ends as
   // Cancelled the moment the token is cancelled.
   void Park(std::coroutine_handle<> frame, std::shared_ptr<TaskStateBase> state, double due, const CancellationToken& token);
   size_t PendingCount() const;
@@ -46,6 +46,7 @@ class TaskRunner final : public EngineService {
   std::uint64_t lastOrder_ = 0;
   std::uint64_t pass_ = 0;
   int depth_ = 0;
+  RealTimeHold hold_;  // while any timer waits
 };
 
 }  // namespace engine

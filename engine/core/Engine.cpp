@@ -11,8 +11,8 @@ namespace engine {
 
 Engine* Engine::current_ = nullptr;
 
-Engine::Engine(std::unique_ptr<Clock> clock)
-    : clock_(std::move(clock)), app_(std::make_unique<HeadlessAppFacts>()),
+Engine::Engine(std::unique_ptr<Clock> clock, std::unique_ptr<Clock> realTime)
+    : clock_(std::move(clock)), realTime_(std::move(realTime)), app_(std::make_unique<HeadlessAppFacts>()),
       phaseHooks_(static_cast<size_t>(FramePhase::Count)) {
   assert(current_ == nullptr && "only one engine runs at a time");
   current_ = this;

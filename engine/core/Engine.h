@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/RandomSource.h"
+#include "engine/core/RealTimeHold.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -32,7 +33,8 @@ class EngineService {
 // Exactly one engine is current at a time; static facades (Time, Random, Application ...) read it.
 class Engine {
  public:
-  explicit Engine(std::unique_ptr<Clock> clock = std::make_unique<ManualClock>());
+  // Without a real-time clock of its own, real time is read from the frame clock.
+  explicit Engine(std::unique_ptr<Clock> clock = std::make_unique<ManualClock>(), std::unique_ptr<Clock> realTime = nullptr);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -52,6 +54,12 @@ class Engine {
   RandomSource& GetRandom() { return random_; }
   Clock& GetClock() { return *clock_; }
   ManualClock* GetManualClock() { return clock_->IsManual() ? static_cast<ManualClock*>(clock_.get()) : nullptr; }
+  // Real (steady) time: deadlines of HTTP requests and the timers of tasks. On a device it is the
+  // frame clock; a headless run reads the system's steady clock here while its frames run on a
+  // manual clock, and a test may give it a manual clock of its own and move it by hand.
+  Clock& RealTime() { return realTime_ ? *realTime_ : *clock_; }
+  RealTimeHold HoldRealTime() { return RealTimeHold(realTimeHolds_); }
+  bool IsWaitingOnRealTime() const { return *realTimeHolds_ > 0; }
   SceneManager& Scenes() { return *scenes_; }
   AssetDatabase& Assets() { return *assets_; }
   IAppFacts& App() { return *app_; }
@@ -115,6 +123,8 @@ class Engine {
 
   static Engine* current_;
   std::unique_ptr<Clock> clock_;
+  std::unique_ptr<Clock> realTime_;  // null: the frame clock
+  std::shared_ptr<int> realTimeHolds_ = std::make_shared<int>(0);
   double lastNow_ = 0;
   TimeState time_;
   RandomSource random_;

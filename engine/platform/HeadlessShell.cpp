@@ -1,5 +1,8 @@
 #include "engine/platform/HeadlessShell.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/AppFacts.h"
 #include "engine/platform/PreferencePath.h"
 #include "engine/core/Log.h"
@@ -15,7 +18,8 @@ bool HeadlessShell::Open(const ShellConfig& config, std::string& error) {
     error = "an engine is already running";
     return false;
   }
-  engine_ = std::make_unique<Engine>(std::make_unique<ManualClock>());
+  engine_ = std::make_unique<Engine>(std::make_unique<ManualClock>(), std::make_unique<SystemClock>());
+  frameStartedAt_ = engine_->RealTime().Now();
   auto facts = std::make_unique<HeadlessAppFacts>();
   facts->dataPath = config.dataDir.empty() ? PreferencePath::Default() : config.dataDir;
   facts->width = config.width;
@@ -25,6 +29,14 @@ bool HeadlessShell::Open(const ShellConfig& config, std::string& error) {
   engine_->SetAppFacts(std::move(facts));
   engine_->Service<RenderService>().SetRenderer(MakeRenderer(config));
   return true;
+}
+
+void HeadlessShell::WaitForNextFrame() {
+  if (engine_->IsWaitingOnRealTime()) {
+    const double wait = frameStartedAt_ + kFrameTime - engine_->RealTime().Now();
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+  }
+  frameStartedAt_ = engine_->RealTime().Now();
 }
 
 std::unique_ptr<IRenderer> HeadlessShell::MakeRenderer(const ShellConfig& config) {

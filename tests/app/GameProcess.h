@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace app::test {
 
@@ -30,12 +31,14 @@ inline RunResult RunGame(const std::string& prefix, const std::string& arguments
 
 inline bool HasXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
-// A fresh folder per test for the game's data and whatever it writes.
+// A fresh folder per test for the game's data and whatever it writes. The process id keeps two
+// builds that run the same test at once on one machine out of each other's way.
 class GameProcessTest : public ::testing::Test {
  protected:
   std::filesystem::path dir = std::filesystem::temp_directory_path() /
                               ("pop-game-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
-                               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                               std::to_string(getpid()));
   void SetUp() override {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);

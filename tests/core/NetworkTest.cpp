@@ -197,5 +197,57 @@ TEST_F(NetworkTest, WaitingInFlightModeSendsNothingUntilTheDeviceIsBack) {
   EXPECT_EQ(server_.Requests().size(), 1u);
 }
 
+// A headless run has frames on a manual clock and real time beside it: hundreds of frames may pass
+// in a millisecond. The time-out and the pause of a wait count real time only.
+class NetworkRealTimeTest : public testing::Test {
+ protected:
+  NetworkRealTimeTest() {
+    auto real = std::make_unique<engine::ManualClock>();
+    real_ = real.get();
+    engine_ = std::make_unique<engine::Engine>(std::make_unique<engine::ManualClock>(), std::move(real));
+  }
+  void SetUp() override { Network::SetSettings({server_.Url("/probe"), 5, false}); }
+  void TearDown() override { Network::SetSettings({}); }
+
+  test_support::LoopbackHttpServer server_;
+  engine::ManualClock* real_ = nullptr;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+TEST_F(NetworkRealTimeTest, ASilentServerTimesOutAfterFiveSecondsOfRealTimeWhateverTheFramesDo) {
+  server_.NeverAnswer("/probe");
+  const auto check = Network::StartProbe();
+  ASSERT_TRUE(server_.WaitForRequests(1, 10s));
+  engine_->StepFrames(1200);  // 20 s of frames
+  EXPECT_FALSE(check->IsDone());
+  EXPECT_TRUE(engine_->IsWaitingOnRealTime());
+  real_->Advance(4.9);
+  engine_->Step();
+  EXPECT_FALSE(check->IsDone());
+  real_->Advance(0.1);
+  engine_->Step();
+  ASSERT_TRUE(check->IsDone());
+  EXPECT_FALSE(check->Result());
+  EXPECT_TRUE(check->Request()->IsCancelled());
+  EXPECT_FALSE(engine_->IsWaitingOnRealTime());
+}
+
+TEST_F(NetworkRealTimeTest, TheSecondAfterEachTestOfAWaitIsRealTime) {
+  server_.Respond("/probe", 200);
+  int raised = 0;
+  engine::Subscription<> connected(Network::OnConnected, [&] { ++raised; });
+  Network::WaitForConnection();
+  const auto& pending = engine_->Service<NetworkService>().PendingChecks();
+  ASSERT_EQ(pending.size(), 1u);
+  ASSERT_TRUE(pending.front()->Request()->Wait(10s));
+  engine_->StepFrames(600);
+  EXPECT_EQ(raised, 0);
+  EXPECT_TRUE(engine_->IsWaitingOnRealTime());
+  real_->Advance(1);
+  engine_->Step();
+  EXPECT_EQ(raised, 1);
+  EXPECT_FALSE(engine_->IsWaitingOnRealTime());
+}
+
 }  // namespace
 }  // namespace Vantorel::Core

@@ -14,7 +14,8 @@
 #include "publisher/PublisherRuntime.h"
 #include "publisher/TesseraSdk.h"
 
-// A headless engine with a data folder of its own, fresh for every test.
+// A headless engine with a data folder of its own, fresh for every test. Its real time stands
+// still unless a test moves it (real_), as frames far outrun it in a headless run.
 class PublisherFixture : public testing::Test {
  protected:
   PublisherFixture() {
@@ -55,6 +56,8 @@ class PublisherFixture : public testing::Test {
     ASSERT_TRUE(engine_.StepUntil([] { return TesseraSdk::IsReady(); }, 1));
   }
 
-  engine::Engine engine_;
+  std::unique_ptr<engine::ManualClock> realClock_ = std::make_unique<engine::ManualClock>();
+  engine::ManualClock& real_ = *realClock_;
+  engine::Engine engine_{std::make_unique<engine::ManualClock>(), std::move(realClock_)};
   std::filesystem::path data_;
 };

@@ -71,16 +71,23 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"NoSettingsObject", 200, "{\"settings\": {}}", "holds no \"game_settings\" object"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RemoteSettingsTest, ASilentServerTimesOutOnTheEngineClock) {
+TEST_F(RemoteSettingsTest, ASilentServerTimesOutAfterFiveSecondsOfRealTimeWhateverTheFramesDo) {
   server_.NeverAnswer("/settings");
   ASSERT_TRUE(TesseraSdk::Start(Options()).ok);
   engine_.StepFrames(3);
   ASSERT_TRUE(server_.WaitForRequests(1, 10s));
-  engine_.StepFrames(290);
+  engine::LogCapture log;
+  engine_.StepFrames(1200);  // 20 s of frames in no real time, as a headless run may
+  real_.Advance(4.9);
+  engine_.Step();
   EXPECT_FALSE(TesseraSdk::IsReady());
   EXPECT_FLOAT_EQ(TesseraSdk::ReadyProgress(), 0.75f);
-  engine::LogCapture log;
-  EXPECT_TRUE(engine_.StepUntil([] { return TesseraSdk::IsReady(); }, 0.5));
+  EXPECT_FALSE(log.Contains("timed out"));
+  EXPECT_TRUE(engine_.IsWaitingOnRealTime());
+  real_.Advance(0.1);
+  engine_.Step();
+  EXPECT_TRUE(TesseraSdk::IsReady());
+  EXPECT_FALSE(engine_.IsWaitingOnRealTime());
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "timed out after 5 s"));
   EXPECT_TRUE(log.Contains("no cached copy"));
   EXPECT_EQ(TesseraSdk::GetGameSettings().countRotateSimple, 7);

@@ -237,5 +237,28 @@ TEST(TaskTeardownTest, EngineTeardownCancelsPendingTasksAndFreesTheirFrames) {
   EXPECT_EQ(chain.Status(), TaskStatus::Cancelled);
 }
 
+// A headless run steps frames far faster than real time passes: the timers follow real time, and
+// hold the engine to it while they wait.
+TEST(TaskRealTimeTest, DelaysCountRealTimeNotFramesAndHoldTheEngineWhileTheyWait) {
+  auto realTime = std::make_unique<ManualClock>();
+  ManualClock& real = *realTime;
+  Engine engine(std::make_unique<ManualClock>(), std::move(realTime));
+  Journal journal;
+  int destroyed = 0;
+  EXPECT_FALSE(engine.IsWaitingOnRealTime());
+  Task<> task = Wait(&journal, &destroyed, 100, {});
+  EXPECT_TRUE(engine.IsWaitingOnRealTime());
+  engine.StepFrames(600);  // ten seconds of frames in no real time at all
+  EXPECT_FALSE(task.IsCompleted());
+  real.Advance(0.099);
+  engine.Step();
+  EXPECT_FALSE(task.IsCompleted());
+  real.Advance(0.001);
+  engine.Step();
+  EXPECT_TRUE(task.IsCompleted());
+  EXPECT_THAT(journal.lines, ElementsAre("wait 100@0", "waited 100@602"));
+  EXPECT_FALSE(engine.IsWaitingOnRealTime());
+}
+
 }  // namespace
 }  // namespace engine::test
