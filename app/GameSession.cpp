@@ -12,6 +12,7 @@
 #include "content/ContentTypes.h"
 #include "content/LevelBonusItemInfo.h"
 #include "core/InitHelper.h"
+#include "core/Network.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -115,6 +116,13 @@ int Finish(engine::Engine& engine, const SessionStart& session, const AppOptions
 
 }  // namespace
 
+Vantorel::Core::NetworkSettings GameSession::NetworkSettingsFor(const AppOptions& options) {
+  Vantorel::Core::NetworkSettings settings;
+  if (!options.probeUrl.empty()) settings.probeUrl = options.probeUrl;
+  settings.offline = options.offline;
+  return settings;
+}
+
 int GameSession::Run(const AppOptions& options) {
   const auto wallStart = std::chrono::steady_clock::now();
   engine::Log::SetMinLevel(options.logLevel);
@@ -128,6 +136,7 @@ int GameSession::Run(const AppOptions& options) {
   }
   engine::Engine& engine = shell->GetEngine();
   if (options.seed) engine.GetRandom().Seed(*options.seed);
+  Vantorel::Core::Network::SetSettings(NetworkSettingsFor(options));
   const PublisherStart started = TesseraSdk::Start(MakePublisherOptions(options));
   if (!started.ok) {
     std::fprintf(stderr, "pop-puzzle: %s\n", started.error.c_str());

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/AppOptions.h"
+#include "core/NetworkSettings.h"
 
 namespace app {
 
@@ -13,6 +14,10 @@ class GameSession {
   // given up or the summary could not be written; 2 when the settings or the bonus level asked for
   // cannot be used.
   static int Run(const AppOptions& options);
+
+  // How the game's network check is made: the --probe-url address when given, and no request at
+  // all with --offline.
+  static Vantorel::Core::NetworkSettings NetworkSettingsFor(const AppOptions& options);
 };
 
 }  // namespace app

@@ -9,10 +9,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+#include "core/Network.h"
+#include "core/NetworkService.h"
+#include "engine/core/Engine.h"
 #include "tests/app/GameProcess.h"
+#include "tests/engine/net/support/LoopbackHttpServer.h"
 
 namespace app::test {
 namespace {
+
+using namespace std::chrono_literals;
 
 // The whole game, started as a player or the bot would start it.
 class GameSessionTest : public GameProcessTest {
@@ -118,6 +126,49 @@ TEST_F(GameSessionTest, APlayedLevelIsHeard) {
   // the overlapping pops of a swipe must not add up to crackles (at full scale they clipped
   // a couple of hundred samples a level)
   EXPECT_LT(clipped, 32);
+}
+
+// Headless, the frames run far ahead of real time; the loading screen still waits for the remote
+// settings, which are applied and kept for the next start.
+TEST_F(GameSessionTest, HeadlessTheRemoteSettingsAreFetchedAppliedAndCached) {
+  test_support::LoopbackHttpServer server;
+  const std::string document = R"({"game_settings": {"countRotateSimple": 4, "levelGenerateType": 1}})";
+  server.Respond("/config/settings.json", 200, document);
+  const std::string url = server.Url("/config/settings.json");
+  const RunResult run = RunGame("", "--headless --frames 30 --remote-settings " + url + DataDir());
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("remote settings from " + url + " applied"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("timed out"), std::string::npos) << run.output;
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(server.Requests()[0].method, "GET");
+  std::ifstream cached(dir / "data" / "game_settings.remote.json");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(cached), {}), document);
+}
+
+// The network check behind rewarded ads asks the address of the command line, or nothing at all
+// when the device is to be offline.
+TEST(GameSessionNetworkTest, TheNetworkCheckProbesTheProbeUrlAndOfflineSendsNothing) {
+  test_support::LoopbackHttpServer server;
+  server.Respond("/ping", 200);
+  engine::Engine engine;
+  for (bool offline : {false, true}) {
+    std::vector<std::string> args = {"--headless", "--probe-url", server.Url("/ping")};
+    if (offline) args.push_back("--offline");
+    const CommandLine::Result parsed = CommandLine::Parse(args);
+    ASSERT_TRUE(parsed.run) << parsed.output;
+    Vantorel::Core::Network::SetSettings(GameSession::NetworkSettingsFor(parsed.options));
+    const auto check = Vantorel::Core::Network::StartOnlineTest();
+    if (auto request = check->Request()) {
+      ASSERT_TRUE(request->Wait(10s));
+    }
+    engine.Step();
+    ASSERT_TRUE(check->IsDone());
+    EXPECT_EQ(check->Result(), !offline);
+  }
+  Vantorel::Core::Network::SetSettings({});
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(server.Requests()[0].method, "HEAD");
+  EXPECT_EQ(server.Requests()[0].path, "/ping");
 }
 
 }  // namespace
