@@ -27,10 +27,7 @@ PublisherStart PublisherRuntime::Start(PublisherOptions options) {
   SettingsLayers layers = options_.settings;
   layers.dataFolder = dataFolder_;
   SettingsLoad load = PublisherSettings::Load(layers);
-  if (!load.ok) {
-    engine::Log::Error("publisher: " + load.error);
-    return {false, load.error};
-  }
+  if (!load.ok) return {false, load.error};  // the caller reports it, once
   defaults_ = load.defaults;
   config_ = load.config;
   ads_ = SimulatedAds(options_.ads);

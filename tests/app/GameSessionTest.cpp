@@ -75,7 +75,10 @@ TEST_P(GameSessionRefusesTest, ExitsWith2AndNamesWhatIsWrong) {
   const std::string settings = " --settings " + (dir / "settings.json").string();
   const RunResult run = RunGame("", "--headless --frames 1" + DataDir() + settings + " " + refusal.arguments);
   EXPECT_EQ(run.status, 2) << run.output;
-  EXPECT_NE(run.output.find(refusal.named), std::string::npos) << run.output;
+  size_t times = 0;
+  for (size_t at = run.output.find(refusal.named); at != std::string::npos; at = run.output.find(refusal.named, at + 1))
+    ++times;
+  EXPECT_EQ(times, 1u) << "the reason is given once:\n" << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"settings_nested_too_deep", "{\"game_settings\": " + std::string(100000, '['), "",
                               "settings.json:1:274: not valid JSON"},
                       Refusal{"override_without_value", R"({"game_settings": {}})", "--set levelGenerateType=x",
-                              "levelGenerateType"}),
+                              "levelGenerateType"},
+                      Refusal{"override_of_an_unknown_key", R"({"game_settings": {}})", "--set foo=bar",
+                              "the unknown key 'foo'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameSessionTest, ASettingOutOfRangeIsNamedAndTheGamePlaysOnWithTheShippedValue) {
