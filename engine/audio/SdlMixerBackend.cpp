@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <dlfcn.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -26,6 +30,31 @@ int MixerVolume(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * kHeadroom * MIX_MAX_VOLUME));
 }
 
+// On a machine without a sound card ALSA prints its search for one (nine lines) to stderr while the
+// device is opened; our own line says what it means. SDL loads ALSA at run time, so do we, to hand it
+// a silent error handler for the time of the opening.
+class QuietAlsa {
+ public:
+#if defined(__linux__) && !defined(__ANDROID__)
+  QuietAlsa() : library_(dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) { Set(&Silent); }
+  ~QuietAlsa() {
+    Set(nullptr);  // ALSA's own handler again
+    if (library_) dlclose(library_);
+  }
+  QuietAlsa(const QuietAlsa&) = delete;
+  QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+ private:
+  using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+  static void Silent(const char*, int, const char*, int, const char*, ...) {}
+  void Set(Handler handler) {
+    if (!library_) return;
+    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(library_, "snd_lib_error_set_handler"))) set(handler);
+  }
+  void* library_;
+#endif
+};
+
 }  // namespace
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(int channels) {
@@ -33,12 +62,14 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(int channels) {
     Log::Error("Audio: the mixer is already open");
     return nullptr;
   }
+  const QuietAlsa quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
-    Log::Error(std::string("Audio: no audio device, sounds are off (") + SDL_GetError() + ")");
+    Log::Warning(std::string("Audio: no sound device (") + SDL_GetError() + "); the game plays on without sound");
     return nullptr;
   }
   if (Mix_OpenAudio(kDeviceFrequency, MIX_DEFAULT_FORMAT, kDeviceChannels, kBufferFrames) < 0) {
-    Log::Error(std::string("Audio: the mixer could not open the device, sounds are off (") + Mix_GetError() + ")");
+    Log::Warning(std::string("Audio: no sound device could be opened (") + Mix_GetError() +
+                 "); the game plays on without sound");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
