@@ -15,6 +15,7 @@
 #include "core/Network.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/AssetDatabase.h"
+#include "engine/core/AssetsFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "feedback/AudioManager.h"
@@ -126,6 +127,12 @@ Vantorel::Core::NetworkSettings GameSession::NetworkSettingsFor(const AppOptions
 int GameSession::Run(const AppOptions& options) {
   const auto wallStart = std::chrono::steady_clock::now();
   engine::Log::SetMinLevel(options.logLevel);
+  const engine::AssetsFolder assets = engine::AssetsFolder::Find();
+  if (!assets.Found()) {
+    std::fprintf(stderr, "pop-puzzle: %s\n", assets.Describe().c_str());
+    return 1;
+  }
+  engine::Log::Info(assets.Describe());
   GameRunner::RegisterEngineTypes();
   GameStartup::RegisterGameTypes();
   std::unique_ptr<engine::AppShell> shell = GameRunner::MakeShell(options);

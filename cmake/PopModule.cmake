@@ -22,11 +22,14 @@ endfunction()
 # pop_discover_tests(TARGET): one ctest test per GoogleTest test of the program.
 # A ctest name is the test's own name (a table's case by its name), without the printed parameter.
 # The tests' temporary folders live in this build's own folder, so builds of other checkouts running
-# the same tests at the same time never share (and delete) each other's files.
+# the same tests at the same time never share (and delete) each other's files. The tests read the
+# assets of this source tree wherever they run from.
 function(pop_discover_tests name)
   set(tmp ${PROJECT_BINARY_DIR}/test-tmp)
   file(MAKE_DIRECTORY ${tmp})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300 ENVIRONMENT "TMPDIR=${tmp}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300
+                       ENVIRONMENT "TMPDIR=${tmp}"  # one value each: the discovery splits lists
+                       ENVIRONMENT_MODIFICATION "POP_ASSETS_DIR=set:${PROJECT_SOURCE_DIR}/assets")
 endfunction()
 
 function(pop_target_options name)

@@ -1,27 +1,20 @@
 #include "engine/core/AssetDatabase.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AssetError.h"
+#include "engine/core/AssetsFolder.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectReadContext.h"
 #include "engine/core/TypeRegistry.h"
 
-#ifndef POP_SOURCE_ASSETS_DIR
-#define POP_SOURCE_ASSETS_DIR "assets"
-#endif
-
 namespace engine {
 
-AssetDatabase::AssetDatabase(Engine&) {
-  const char* fromEnv = std::getenv("POP_ASSETS_DIR");
-  root_ = fromEnv && *fromEnv ? fromEnv : POP_SOURCE_ASSETS_DIR;
-}
+AssetDatabase::AssetDatabase(Engine&) : root_(AssetsFolder::Find().Path()) {}
 
 AssetDatabase::~AssetDatabase() = default;
 

@@ -22,7 +22,7 @@ class AssetDatabase {
   explicit AssetDatabase(Engine& engine);
   ~AssetDatabase();
 
-  // The default root is $POP_ASSETS_DIR, else the assets folder of the source tree.
+  // The default root is the one AssetsFolder finds ($POP_ASSETS_DIR, else an "assets" folder nearby).
   void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
   const std::filesystem::path& Root() const { return root_; }
 

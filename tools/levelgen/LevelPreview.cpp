@@ -30,6 +30,32 @@ void PlaceAndPop(engine::GameObject& level) {
 }
 }  // namespace
 
+std::string LevelPreview::ResourcePathOf(const std::filesystem::path& assetsRoot, const std::string& given,
+                                         std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (given.empty()) {
+    error = "no recipe given";
+    return {};
+  }
+  const bool isFileName = fs::path(given).extension() == ".json";
+  if (!isFileName && fs::is_regular_file(assetsRoot / (given + ".json"), ec)) return given;
+  fs::path file = given;
+  if (!isFileName && !fs::is_regular_file(file, ec)) file += ".json";
+  if (!fs::is_regular_file(file, ec)) {
+    error = isFileName ? "no recipe file " + given
+                       : "no recipe " + given + ": neither " + (assetsRoot / (given + ".json")).string() + " nor " +
+                             file.string();
+    return {};
+  }
+  const fs::path inside = fs::weakly_canonical(file, ec).lexically_relative(fs::weakly_canonical(assetsRoot, ec));
+  if (inside.empty() || *inside.begin() == ".." || inside.extension() != ".json") {
+    error = "the recipe file " + given + " is not a .json file inside the assets folder " + assetsRoot.string();
+    return {};
+  }
+  return fs::path(inside).replace_extension().generic_string();
+}
+
 bool LevelPreview::Render(const Options& options, std::string& error) {
   if (!engine::OffscreenGlContext::Shared(options.width, options.height, error)) return false;
   engine::Engine engine;

@@ -8,7 +8,7 @@ class LevelPreview {
  public:
   struct Options {
     std::filesystem::path assetsRoot;
-    std::string recipe;  // resource path, e.g. "Levels/Recipes/Base/HeartWedges4"
+    std::string recipe;  // resource path, e.g. "Levels/Recipes/Base/AppleQuarters"
     std::filesystem::path output;
     bool placed = false;
     bool turned = false;  // the toy turned over, as after a cleared side of a bonus level
@@ -17,4 +17,9 @@ class LevelPreview {
   };
   // False, and why, when the recipe does not load or nothing could be drawn.
   static bool Render(const Options& options, std::string& error);
+  // The resource path of a recipe given either as one ("Levels/Recipes/Base/AppleQuarters") or as its
+  // file ("assets/Levels/Recipes/Base/AppleQuarters.json", relative to the working directory or
+  // absolute); empty, and why, when it names no recipe file inside the assets folder.
+  static std::string ResourcePathOf(const std::filesystem::path& assetsRoot, const std::string& given,
+                                    std::string& error);
 };

@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/core/AssetsFolder.h"
 #include "engine/core/Log.h"
 #include "tools/levelgen/LevelPreview.h"
 #include "tools/levelgen/LevelSetGenerator.h"
@@ -30,25 +31,36 @@ int Check(const std::filesystem::path& assets, bool verbose) {
 
 int main(int argc, char** argv) {
   CLI::App app{"Level recipes: generate the shipped set and check every level asset"};
-  std::string assets = POP_LEVELGEN_ASSETS_DIR;
+  std::string assets;
   bool verbose = false;
-  app.add_option("--assets", assets, "assets root")->capture_default_str();
+  app.add_option("--assets", assets,
+                 "assets root (default: $POP_ASSETS_DIR, else \"assets\" in the working directory, beside "
+                 "levelgen or one level above it)");
   app.add_flag("-v,--verbose", verbose, "list the good assets too");
   CLI::App* make = app.add_subcommand("make", "write the recipes, pools, catalogues and bonus levels");
   app.add_subcommand("check", "load every level asset and report the broken ones");
   LevelPreview::Options preview;
   CLI::App* draw = app.add_subcommand("preview", "draw one recipe into a PNG");
-  draw->add_option("recipe", preview.recipe, "resource path of the recipe")->required();
+  draw->add_option("recipe", preview.recipe,
+                   "the recipe: its resource path (Levels/Recipes/Base/AppleQuarters) or its .json file")
+      ->required();
   draw->add_option("png", preview.output, "the picture to write")->required();
   draw->add_flag("--placed", preview.placed, "the parts in their zones, a few bubbles popped");
   draw->add_flag("--turned", preview.turned, "the toy turned over");
   app.require_subcommand(1);
   CLI11_PARSE(app, argc, argv);
   engine::Log::SetMinLevel(engine::LogLevel::Off);
+  if (assets.empty()) {
+    const engine::AssetsFolder found = engine::AssetsFolder::Find();
+    std::fprintf(found.Found() ? stdout : stderr, "%s\n", found.Describe().c_str());
+    if (!found.Found()) return 1;
+    assets = found.Path().string();
+  }
   if (draw->parsed()) {
     preview.assetsRoot = assets;
     std::string error;
-    if (LevelPreview::Render(preview, error)) return 0;
+    preview.recipe = LevelPreview::ResourcePathOf(assets, preview.recipe, error);
+    if (!preview.recipe.empty() && LevelPreview::Render(preview, error)) return 0;
     std::fprintf(stderr, "levelgen preview: %s\n", error.c_str());
     return 1;
   }
