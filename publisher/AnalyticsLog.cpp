@@ -21,8 +21,14 @@ void AnalyticsLog::Write(const nlohmann::json& entry) {
     waiting_.push_back(entry);
 }
 
-void AnalyticsLog::Append(const nlohmann::json& entry) const {
+void AnalyticsLog::Append(const nlohmann::json& entry) {
   std::ofstream out(file_, std::ios::app | std::ios::binary);
   out << entry.dump() << '\n';
-  if (!out.flush()) engine::Log::Error("Analytics: cannot append to " + file_.string());
+  if (out.flush()) {
+    appendFailed_ = false;
+    return;
+  }
+  if (!appendFailed_)
+    engine::Log::Error("Analytics: cannot append to " + file_.string() + "; analytics go to the log only");
+  appendFailed_ = true;
 }
