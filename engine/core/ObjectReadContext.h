@@ -26,6 +26,10 @@ class ObjectReadContext {
   AssetDatabase& Assets() const { return assets_; }
   void SetScene(Scene* scene) { scene_ = scene; }
   void SetRoot(GameObject* root) { root_ = root; }
+  // The object and component whose fields are being read ("Canvas/Panel Button"), for the errors
+  // of references resolved after the whole tree exists.
+  void SetReading(std::string where) { reading_ = std::move(where); }
+  std::string Qualified(const std::string& field) const { return reading_.empty() ? field : reading_ + "." + field; }
 
   // A field holding the resource path of a data asset; null when absent (an error when required).
   template <class T>
@@ -59,14 +63,14 @@ class ObjectReadContext {
   void ObjectRef(const FieldReader& fields, std::string_view name, std::function<void(T*)> assign) {
     std::string path;
     if (!fields.Read(name, path)) return;
-    std::string file = fields.Path(), field = fields.FieldName(name);
+    std::string file = fields.Path(), field = Qualified(fields.FieldName(name));
     Defer([this, path, file, field, assign = std::move(assign)] { assign(Resolve<T>(path, file, field)); });
   }
   template <class T>
   void ObjectRefList(const FieldReader& fields, std::string_view name, std::function<void(std::vector<T*>)> assign) {
     std::vector<std::string> paths;
     if (!fields.Read(name, paths)) return;
-    std::string file = fields.Path(), field = fields.FieldName(name);
+    std::string file = fields.Path(), field = Qualified(fields.FieldName(name));
     Defer([this, paths, file, field, assign = std::move(assign)] {
       std::vector<T*> result;
       for (const std::string& path : paths) result.push_back(Resolve<T>(path, file, field));
@@ -99,6 +103,7 @@ class ObjectReadContext {
   AssetDatabase& assets_;
   Scene* scene_ = nullptr;
   GameObject* root_ = nullptr;
+  std::string reading_;
   std::vector<std::function<void()>> fixups_;
 };
 

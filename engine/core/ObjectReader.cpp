@@ -27,6 +27,13 @@ void ReadTransform(const FieldReader& node, GameObject& object) {
   if (node.Read("scale", v)) t.SetLocalScale(v);
 }
 
+// "Canvas/Panel/Close": the object as a person finds it in the hierarchy.
+std::string ObjectPath(const GameObject& object) {
+  std::string path = object.Name();
+  for (const GameObject* o = object.ParentObject(); o; o = o->ParentObject()) path = o->Name() + "/" + path;
+  return path;
+}
+
 void ReadComponents(const FieldReader& node, GameObject& object, ObjectReadContext& context) {
   for (const FieldReader& fields : node.Elements("components")) {
     std::string type;
@@ -34,7 +41,15 @@ void ReadComponents(const FieldReader& node, GameObject& object, ObjectReadConte
     const TypeRegistry::ComponentFactory* factory = TypeRegistry::FindComponent(type);
     if (!factory) fields.Fail("type", "names the unknown component type '" + type + "'");
     Component* component = (*factory)(object);
-    component->ReadFields(fields.Json(), context);
+    context.SetReading(ObjectPath(object) + " " + type);
+    try {
+      component->ReadFields(fields.Json(), context);
+    } catch (const AssetError& error) {
+      // a component names only its own field; the reader knows which object and component it was
+      throw AssetError(error.Path(), ObjectPath(object) + " " + type + (error.Field().empty() ? "" : "." + error.Field()),
+                       error.Message());
+    }
+    context.SetReading({});
   }
 }
 

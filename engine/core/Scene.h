@@ -19,6 +19,8 @@ class Scene {
   const std::string& Name() const { return name_; }
   int Handle() const { return handle_; }
   bool IsLoaded() const { return loaded_; }
+  // Why building the scene stopped part way (its definition has a fault); empty when it built whole.
+  const std::string& LoadError() const { return loadError_; }
   const std::vector<std::unique_ptr<GameObject>>& RootObjects() const { return roots_; }
   size_t RootCount() const { return roots_.size(); }
   // "root/child/grandchild"
@@ -36,6 +38,7 @@ class Scene {
   std::string name_;
   int handle_;
   bool loaded_ = true;
+  std::string loadError_;
   std::vector<std::unique_ptr<GameObject>> roots_;
 };
 

@@ -110,8 +110,10 @@ Scene* SceneManager::Build(const std::string& name, LoadSceneMode mode) {
   try {
     builders_.find(name)->second(*scene);
   } catch (const AssetError& error) {
+    scene->loadError_ = error.what();
     Log::Error("scene '" + name + "': " + error.what());
   } catch (const std::exception& error) {
+    scene->loadError_ = error.what();
     Log::Error("scene '" + name + "' failed to build: " + error.what());
   }
   engine_.EndConstruction();

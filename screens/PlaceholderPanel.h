@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "engine/core/FieldTable.h"
+#include "engine/di/Injectable.h"
+#include "ui_framework/UiPanelBase.h"
+
+class GameUiManager;
+
+// A panel whose own screen is still to come: a titled card whose one button carries the game's flow
+// on the way the finished panel's close will (back to the game panel, or the overlay closed).
+// Its button calls one of its operations:
+//   "ShowPanel" (argument: a panel name) - shows that panel and unloads the others;
+//   "OpenPanel" (argument: a panel name) - shows that panel over this one;
+//   "ClosePanel" - hides this panel.
+class PlaceholderPanel : public Vantorel::Core::Ui::UiPanelBase, public engine::di::Injectable {
+ public:
+  GameUiManager* m_uiManager = nullptr;
+
+  void Inject(engine::di::Resolver& resolver) override;
+
+  void ShowPanel(const std::string& name);
+  void OpenPanel(const std::string& name);
+  void ClosePanel();
+
+  static void RegisterOperations();
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// The component types and operations of the game's screens, by the names scene files use.
+void RegisterScreensTypes();

@@ -1,0 +1,27 @@
+#include "ui_framework/UiFrameworkTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "ui_framework/AdsButton.h"
+#include "ui_framework/ButtonController.h"
+#include "ui_framework/ButtonControllerBase.h"
+#include "ui_framework/SafeArea.h"
+#include "ui_framework/UiAnimationComponent.h"
+#include "ui_framework/UiPanelBase.h"
+#include "ui_framework/UiTweener.h"
+#include "ui_framework/UiTweenerComponent.h"
+
+namespace Vantorel::Core::Ui {
+
+void RegisterUiFrameworkTypes() {
+  using engine::TypeRegistry;
+  TypeRegistry::RegisterComponent<UiPanelBase>("UiPanelBase");
+  TypeRegistry::RegisterComponent<UiAnimationComponent>("UiAnimationComponent");
+  TypeRegistry::RegisterComponent<UiTweener>("UiTweener");
+  TypeRegistry::RegisterComponent<UiTweenerComponent>("UiTweenerComponent");
+  TypeRegistry::RegisterComponent<ButtonController>("ButtonController");
+  TypeRegistry::RegisterComponent<ButtonControllerBase>("ButtonControllerBase");
+  TypeRegistry::RegisterComponent<AdsButton>("AdsButton");
+  TypeRegistry::RegisterComponent<SafeArea>("SafeArea");
+}
+
+}  // namespace Vantorel::Core::Ui
