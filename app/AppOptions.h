@@ -41,6 +41,7 @@ struct AppOptions {
   std::string summaryFile;
   std::optional<int> autoplayLevels;
   std::optional<int> bonusLevel;
+  std::string panel;  // shown over the level at start (the panel gallery)
 
   // A player in the window sees the simulated advertisements; headless runs and the bot play on
   // without them unless they are asked for.

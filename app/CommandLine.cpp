@@ -5,6 +5,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "ui_framework/GameScenes.h"
+
 namespace app {
 namespace {
 
@@ -85,6 +87,12 @@ bool NonNegativeUint64(std::string_view text) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   return ec == std::errc() && end == text.data() + text.size();
 }
+bool PanelName(std::string_view text) { return GameScenes::IsPanel(std::string(text)); }
+std::string PanelNames() {
+  std::string names;
+  for (const std::string& name : GameScenes::cachedSceneNames) names += (names.empty() ? "" : ", ") + name;
+  return names;
+}
 bool LogLevelName(std::string_view text) { return text == "info" || text == "warning" || text == "error"; }
 bool AdsModeName(std::string_view text) { return text == "none" || text == "simulated"; }
 
@@ -116,6 +124,7 @@ void Declare(CLI::App& cli, AppOptions& o, RawValues& raw) {
   cli.add_option("--ads", raw.ads, "advertisements: none, or simulated overlays (default: simulated in the window, none headless or for the bot)")->type_name("none|simulated")->check(Check("none or simulated", AdsModeName));
   cli.add_option("--summary", o.summaryFile, "write a JSON summary at exit")->type_name("FILE")->check(Check("a file name", NotEmpty));
   cli.add_option("--autoplay", raw.autoplay, "the bot plays N levels through the real input path")->type_name("N")->check(Check("a whole number of 0 or more", NonNegativeInt));
+  cli.add_option("--panel", o.panel, "show this panel over the level (with --screenshot: quit once it is shown)")->type_name("NAME")->check(Check("a panel name: " + PanelNames(), PanelName));
   cli.add_option("--bonus", raw.bonus, "play bonus level N")->type_name("N")->check(Check("a whole number of 0 or more", NonNegativeInt));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/GameRunner.h"
+#include "app/PanelGallery.h"
 #include "app/GameStartup.h"
 #include "app/RunSummary.h"
 #include "bot/LevelBot.h"
@@ -22,11 +23,9 @@
 #include "feedback/FeedbackTypes.h"
 #include "feedback/PlatformHaptics.h"
 #include "feedback/VibroManager.h"
-#include "gameplay/GameManager.h"
 #include "gameplay/LevelConductor.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/LevelRecipeTypes.h"
-#include "gameplay/PlayerController.h"
 #include "gameplay/SampleLevel.h"
 #include "publisher/TesseraSdk.h"
 
@@ -64,21 +63,17 @@ void EnsurePlayableLevel(LevelManager& manager, LevelConductor& conductor) {
   conductor.StartCurrentLevel();
 }
 
+// The level manager and conductor of the game scene just loaded.
 struct Scene {
   LevelManager* manager = nullptr;
   LevelConductor* conductor = nullptr;
 };
 
-Scene BuildScene() {
-  SampleLevel::MakeCamera();
-  // the game manager loads the game data, where the audio manager finds its sounds
-  engine::GameObject::Create("Game Manager")->AddComponent<GameManager>();
-  engine::GameObject::Create("Audio Manager")->AddComponent<AudioManager>();
+Scene FindScene() {
   Scene scene;
-  scene.manager = engine::GameObject::Create("Level Manager")->AddComponent<LevelManager>();
-  engine::GameObject::Create("Player Controller")->AddComponent<PlayerController>();
-  scene.conductor = engine::GameObject::Create("Level Conductor")->AddComponent<LevelConductor>();
-  scene.conductor->m_levelManager = scene.manager;
+  scene.manager = engine::GameObject::FindObjectOfType<LevelManager>();
+  scene.conductor = engine::GameObject::FindObjectOfType<LevelConductor>();
+  if (scene.conductor && scene.manager) scene.conductor->m_levelManager = scene.manager;
   return scene;
 }
 
@@ -91,6 +86,11 @@ struct SessionStart {
 };
 
 void StartPlaying(SessionStart& session, const AppOptions& options) {
+  session.scene = FindScene();
+  if (!session.scene.manager || !session.scene.conductor) {
+    engine::Log::Error("GameSession: the game scene holds no level manager or level conductor; nothing is played");
+    return;
+  }
   if (session.bonus) {
     session.scene.conductor->StartBonusLevel(*session.bonus);
   } else {
@@ -100,6 +100,11 @@ void StartPlaying(SessionStart& session, const AppOptions& options) {
   if (options.autoplayLevels) {
     session.bot = engine::GameObject::Create("Level Bot")->AddComponent<LevelBot>();
     session.bot->m_levels = *options.autoplayLevels;
+  }
+  if (!options.panel.empty()) {
+    auto* gallery = engine::GameObject::Create("Panel Gallery")->AddComponent<PanelGallery>();
+    gallery->m_panel = options.panel;
+    gallery->m_quitWhenShown = !options.screenshot.empty() && !options.frames;
   }
 }
 
@@ -155,8 +160,8 @@ int GameSession::Run(const AppOptions& options) {
   SessionStart session;
   // a bonus level that does not exist is refused before anything is played
   if (options.bonusLevel && !(session.bonus = FindBonus(*options.bonusLevel))) return 2;
-  GameStartup::RegisterScenes(
-      engine, [&session] { session.scene = BuildScene(); }, [&session, &options] { StartPlaying(session, options); });
+  GameStartup::InstallServices(engine);
+  GameStartup::RegisterScenes(engine, [&session, &options] { StartPlaying(session, options); });
   engine.Scenes().LoadScene(GameStartup::kLoadingScene);
   const int status = shell->Run({options.frames, options.screenshot});
   const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

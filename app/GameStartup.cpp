@@ -3,26 +3,29 @@
 #include <memory>
 #include <string>
 
+#include "app/CollectInstaller.h"
+#include "app/EffectInstaller.h"
 #include "content/ContentTypes.h"
 #include "core/CoreTypes.h"
 #include "core/RewardConfig.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/di/Container.h"
 #include "feedback/FeedbackTypes.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/LevelConductor.h"
+#include "gameplay/LevelManager.h"
 #include "gameplay/LevelRecipeTypes.h"
-#include "screens/LoadingManager.h"
+#include "gameplay/PlayerController.h"
+#include "screens/ScreensTypes.h"
+#include "ui_framework/GameScenes.h"
+#include "ui_framework/GameUIInstaller.h"
+#include "ui_framework/UiInstaller.h"
 
 namespace app {
-
-using engine::GameObject;
-using engine::ui::RectTransform;
 
 void GameStartup::RegisterGameTypes() {
   Vantorel::Core::RegisterCoreTypes();
@@ -30,31 +33,37 @@ void GameStartup::RegisterGameTypes() {
   RegisterContentTypes();
   RegisterFeedbackTypes();
   RegisterLevelRecipeTypes();
+  RegisterScreensTypes();
+  // the game scene's own components
+  engine::TypeRegistry::RegisterComponent<GameManager>("GameManager");
+  engine::TypeRegistry::RegisterComponent<LevelManager>("LevelManager");
+  engine::TypeRegistry::RegisterComponent<PlayerController>("PlayerController");
+  engine::TypeRegistry::RegisterComponent<LevelConductor>("LevelConductor");
 }
 
-void GameStartup::RegisterScenes(engine::Engine& engine, std::function<void()> buildGame,
-                                 std::function<void()> onGameLoaded) {
+void GameStartup::InstallServices(engine::Engine& engine) {
+  Vantorel::Core::Ui::UiInstaller ui;
+  GameUIInstaller gameUi;
+  CollectInstaller collect;
+  EffectInstaller effects;
+  engine.Service<engine::di::Container>().Install(ui, gameUi, collect, effects);
+}
+
+std::string GameStartup::SceneFile(const std::string& folder, const std::string& name) {
+  return (engine::Engine::Current().Assets().Root() / folder / (name + ".json")).string();
+}
+
+void GameStartup::RegisterScenes(engine::Engine& engine, std::function<void()> onGameLoaded) {
   engine::SceneManager& scenes = engine.Scenes();
-  scenes.Register(kLoadingScene, [](engine::Scene&) { BuildLoadingScene(); });
-  scenes.Register(kGameScene, [buildGame = std::move(buildGame)](engine::Scene&) { buildGame(); });
+  scenes.RegisterFile(kLoadingScene, SceneFile("Scenes", kLoadingScene));
+  scenes.RegisterFile(kGameScene, SceneFile("Scenes", kGameScene));
+  // each panel is a scene of the panel's own name, loaded beside the game scene when shown
+  for (const std::string& panel : GameScenes::cachedSceneNames) scenes.RegisterFile(panel, SceneFile("Panels", panel));
   // the subscription lives as long as the scene manager: the game scene may be loaded again later
   auto loaded = std::make_shared<std::function<void()>>(std::move(onGameLoaded));
   scenes.SceneLoaded().Subscribe([loaded](engine::Scene& scene, engine::LoadSceneMode) {
     if (scene.Name() == kGameScene) (*loaded)();
   });
-}
-
-void GameStartup::BuildLoadingScene() {
-  GameObject* root = GameObject::Create("Loading");
-  root->AddComponent<engine::ui::Canvas>();
-  root->AddComponent<engine::ui::GraphicRaycaster>();
-  GameObject* bar = RectTransform::CreateStretched("LoadingBar", *root, {0.15f, 0.1f}, {0.85f, 0.12f});
-  bar->AddComponent<engine::ui::Image>()->SetColor({1, 1, 1, 0.35f});
-  GameObject* fill = RectTransform::CreateStretched("Fill", *bar, {0, 0}, {0, 1});
-  fill->AddComponent<engine::ui::Image>()->SetColor({1, 0.45f, 0.7f, 1});
-  auto* slider = bar->AddComponent<engine::ui::Slider>();
-  slider->SetFillRect(&RectTransform::Of(*fill));
-  root->AddComponent<LoadingManager>()->LoadingBar = slider;
 }
 
 }  // namespace app

@@ -1,27 +1,27 @@
 #pragma once
 #include <functional>
+#include <string>
 
 namespace engine {
 class Engine;
-class Scene;
 }  // namespace engine
 
 namespace app {
 
-// The start of the game itself: every authored type the game's files may name, and the two scenes
-// of a run: "Loading", whose bar waits for the publisher SDK and then brings in "Game".
+// The start of the game itself: every authored type the game's files may name, the shared
+// services in the container, and the scenes of a run, each a file under assets/: "Loading", whose
+// bar waits for the publisher SDK and then brings in "Game", and the sixteen panels.
 class GameStartup {
  public:
   static constexpr const char* kLoadingScene = "Loading";
   static constexpr const char* kGameScene = "Game";
 
   static void RegisterGameTypes();
-  // buildGame puts the game scene's objects in place; onGameLoaded runs once they are awake.
-  static void RegisterScenes(engine::Engine& engine, std::function<void()> buildGame,
-                             std::function<void()> onGameLoaded);
-
- private:
-  static void BuildLoadingScene();
+  // The panel manager, the effect registry and the collect-flight pool, once for the run.
+  static void InstallServices(engine::Engine& engine);
+  // onGameLoaded runs each time the game scene is loaded, once its objects are awake.
+  static void RegisterScenes(engine::Engine& engine, std::function<void()> onGameLoaded);
+  static std::string SceneFile(const std::string& folder, const std::string& name);
 };
 
 }  // namespace app

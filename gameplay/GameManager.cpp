@@ -10,6 +10,10 @@
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "ui_framework/GameScenes.h"
+#include "ui_framework/GameUiManager.h"
+
+void GameManager::Inject(engine::di::Resolver& resolver) { UiManager = resolver.TryResolve<GameUiManager>(); }
 
 void GameManager::Awake() {
   s_instance = this;
@@ -36,5 +40,6 @@ void GameManager::InitGame() {
 void GameManager::OnEnable() {
   if (m_started) return;
   m_started = true;
-  engine::Log::Info("GameManager: show panel \"GamePanel\"");
+  // the level is started by the level flow as the scene loads; the heads-up panel goes over it
+  if (UiManager) UiManager->ShowUiPanel(GameScenes::GamePanel, true);
 }

@@ -6,6 +6,13 @@
 
 void PlaceholderPanel::Inject(engine::di::Resolver& resolver) { m_uiManager = resolver.TryResolve<GameUiManager>(); }
 
+void PlaceholderPanel::Init() {
+  UiPanelBase::Init();
+  if (engine::GameObject* dummy = m_dummy.Get()) m_animation = dummy->GetComponent<Vantorel::Core::Ui::UiTweenerComponent>();
+}
+
+bool PlaceholderPanel::IsInAnimation() { return m_animation && m_animation->IsPlaying(); }
+
 void PlaceholderPanel::ShowPanel(const std::string& name) {
   if (m_uiManager) m_uiManager->ShowUiPanel(name, true);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/di/Injectable.h"
 #include "ui_framework/UiPanelBase.h"
+#include "ui_framework/UiTweenerComponent.h"
 
 class GameUiManager;
 
@@ -18,10 +19,16 @@ class PlaceholderPanel : public Vantorel::Core::Ui::UiPanelBase, public engine::
   GameUiManager* m_uiManager = nullptr;
 
   void Inject(engine::di::Resolver& resolver) override;
+  void Init() override;
+  // While the show or hide tweens of the content root run.
+  bool IsInAnimation() override;
 
   void ShowPanel(const std::string& name);
   void OpenPanel(const std::string& name);
   void ClosePanel();
 
   static void RegisterOperations();
+
+ private:
+  engine::Ref<Vantorel::Core::Ui::UiTweenerComponent> m_animation;
 };

@@ -1,0 +1,28 @@
+#include "app/PanelGallery.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "ui_framework/GameScenes.h"
+#include "ui_framework/GameUiManager.h"
+
+namespace app {
+
+void PanelGallery::Inject(engine::di::Resolver& resolver) { m_uiManager = resolver.Resolve<GameUiManager>(); }
+
+void PanelGallery::Start() {
+  // the game panel is shown by the game itself; any other panel opens over it
+  if (m_uiManager && m_panel != GameScenes::GamePanel) m_uiManager->ShowUiPanel(m_panel, false);
+}
+
+void PanelGallery::Update() {
+  if (!m_quitWhenShown || !m_uiManager) return;
+  // a panel that cannot be shown has said why in the log; the picture is taken all the same
+  if (++m_waitedFrames == kGiveUpFrames) {
+    engine::Log::Error("Panel gallery: '" + m_panel + "' was not shown");
+    engine::Engine::Current().RequestQuit();
+  }
+  if (!m_uiManager->IsOpened(m_panel) || m_uiManager->IsInAnimation()) return;
+  if (++m_shownFrames == kSettleFrames) engine::Engine::Current().RequestQuit();
+}
+
+}  // namespace app
