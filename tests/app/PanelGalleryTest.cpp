@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/render/Image.h"
+#include "tests/app/GameProcess.h"
+
+namespace app::test {
+namespace {
+
+using PanelGalleryTest = GameProcessTest;
+
+TEST_F(PanelGalleryTest, APanelOverTheLevelUnderXvfbIsPhotographedOnceShown) {
+  if (!HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  const std::filesystem::path shot = dir / "settings.png";
+  const RunResult run = RunGame("xvfb-run -a -s '-screen 0 1280x1024x24'",
+                                "--panel SettingsPanel --ads none --screenshot " + shot.string() + DataDir());
+  ASSERT_EQ(run.status, 0) << run.output;
+  engine::Image image;
+  std::string error;
+  ASSERT_TRUE(engine::Image::LoadFile(shot, image, error)) << error << "\n" << run.output;
+  EXPECT_EQ(image.Width(), 540);
+  EXPECT_GT(image.CountDistinctColors(64), 32) << run.output;
+  // the card lies white in the middle of the screen, over the shaded level
+  const std::uint32_t middle = image.PixelAt(120, 500);
+  EXPECT_GT(middle >> 24, 0xF0u) << std::hex << middle;
+  EXPECT_NE(middle, image.PixelAt(5, 300));
+}
+
+TEST_F(PanelGalleryTest, AnUnknownPanelNameIsRefusedWithTheNames) {
+  const RunResult run = RunGame("", "--headless --panel Nope" + DataDir());
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.output.find("SaveSimpleWithRankPanel"), std::string::npos) << run.output;
+}
+
+}  // namespace
+}  // namespace app::test

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/AppFacts.h"
+#include "engine/core/AssetDatabase.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/di/Container.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTypes.h"
+#include "screens/ScreensTypes.h"
+#include "ui_framework/GameScenes.h"
+#include "ui_framework/GameUIInstaller.h"
+#include "ui_framework/GameUiManager.h"
+
+namespace {
+
+// The shipped panel scenes, read from their files, shown by the game's panel manager and tapped
+// through an injected pointer as a finger would.
+class PanelSceneTest : public ::testing::Test {
+ protected:
+  PanelSceneTest() {
+    auto facts = std::make_unique<engine::HeadlessAppFacts>();
+    facts->width = 1080;
+    facts->height = 1920;
+    facts->safeArea = {0, 0, 1080, 1920};
+    engine.SetAppFacts(std::move(facts));
+    engine::ui::RegisterUiTypes();
+    RegisterScreensTypes();
+    events = engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+    events->SetPointerSource([this] {
+      engine::ui::PointerSample now = pointer;
+      pointer.down = pointer.up = false;
+      return now;
+    });
+    GameUIInstaller installer;
+    engine.Service<engine::di::Container>().Install(installer);
+    ui = engine.Service<engine::di::Container>().Resolve<GameUiManager>();
+    for (const std::string& name : GameScenes::cachedSceneNames)
+      engine.Scenes().RegisterFile(name, (engine.Assets().Root() / "Panels" / (name + ".json")).string());
+  }
+
+  // Shown, its animation over, and the UI taking touches again (from the frame after the animation).
+  bool Shown(const std::string& name) {
+    const bool shown = engine.StepUntil([&] { return ui->IsOpened(name) && !ui->IsInAnimation(); }, 3);
+    engine.Step();
+    return shown;
+  }
+  void Tap(glm::vec2 at) {
+    pointer = {at, true, true, false, false};
+    engine.Step();
+    pointer = {at, false, false, true, false};
+    engine.Step();
+  }
+  glm::vec2 CentreOf(const std::string& name, const std::string& path) {
+    engine::GameObject* object = engine.Scenes().GetSceneByName(name)->Find(path);
+    EXPECT_NE(object, nullptr) << path;
+    return object ? engine::ui::RectTransform::Of(*object).WorldRect().Center() : glm::vec2(0);
+  }
+
+  engine::Engine engine;
+  engine::ui::EventSystem* events = nullptr;
+  engine::ui::PointerSample pointer;
+  GameUiManager* ui = nullptr;
+};
+
+TEST_F(PanelSceneTest, EveryPanelSceneLoadsWithoutFaultAndShows) {
+  engine::LogCapture log;
+  for (const std::string& name : GameScenes::cachedSceneNames) {
+    ui->ShowUiPanel(name, true);
+    EXPECT_TRUE(Shown(name)) << name;
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+}
+
+TEST_F(PanelSceneTest, TheSettingsCloseButtonHidesAndUnloadsThePanel) {
+  ui->ShowUiPanel(GameScenes::SettingsPanel, false);
+  ASSERT_TRUE(Shown(GameScenes::SettingsPanel));
+  std::vector<std::string> closed;
+  ui->OnPanelClose.Subscribe([&](const std::string& name) { closed.push_back(name); });
+  Tap(CentreOf(GameScenes::SettingsPanel, "SettingsPanel/Dummy/Content/Card/Button"));
+  EXPECT_EQ(closed, std::vector<std::string>{GameScenes::SettingsPanel});
+  EXPECT_TRUE(engine.StepUntil([&] { return !engine.Scenes().GetSceneByName(GameScenes::SettingsPanel); }, 2));
+  EXPECT_FALSE(ui->IsInited(GameScenes::SettingsPanel));
+  EXPECT_EQ(ui->LastPanel(), GameScenes::SettingsPanel);
+}
+
+TEST_F(PanelSceneTest, ARewardScreenGoesBackToAFreshGamePanel) {
+  ui->ShowUiPanel(GameScenes::GamePanel, true);
+  ASSERT_TRUE(Shown(GameScenes::GamePanel));
+  ui->ShowUiPanel(GameScenes::BonusLevelPanel, true);
+  ASSERT_TRUE(Shown(GameScenes::BonusLevelPanel));
+  EXPECT_FALSE(ui->IsOpened(GameScenes::GamePanel));
+  Tap(CentreOf(GameScenes::BonusLevelPanel, "BonusLevelPanel/Dummy/Content/Card/Button"));
+  EXPECT_TRUE(Shown(GameScenes::GamePanel));
+  EXPECT_TRUE(engine.StepUntil([&] { return !engine.Scenes().GetSceneByName(GameScenes::BonusLevelPanel); }, 2));
+}
+
+TEST_F(PanelSceneTest, ACoveredButtonDoesNotReact) {
+  ui->ShowUiPanel(GameScenes::GamePanel, true);
+  ASSERT_TRUE(Shown(GameScenes::GamePanel));
+  const glm::vec2 gear = CentreOf(GameScenes::GamePanel, "GamePanel/Dummy/Top/Settings");
+  ui->ShowUiPanel(GameScenes::RateUsPanel, false);
+  ASSERT_TRUE(Shown(GameScenes::RateUsPanel));
+  Tap(gear);  // the rate-us shade lies over the game panel's gear
+  engine.StepFrames(10);
+  EXPECT_FALSE(ui->IsOpened(GameScenes::SettingsPanel));
+}
+
+TEST_F(PanelSceneTest, AFaultInAPanelSceneNamesFileObjectAndFieldAndShowsNothing) {
+  const std::string file = ::testing::TempDir() + "BrokenPanel.json";
+  {
+    std::ofstream out(file);
+    out << R"({"objects": [{"name": "BrokenPanel", "components": [{"type": "PlaceholderPanel"}],
+      "children": [{"name": "Dummy", "components": [{"type": "SafeArea", "m_topNotSafeAreaMultiplier": "high"}]}]}]})";
+  }
+  engine.Scenes().RegisterFile("BrokenPanel", file);
+  engine::LogCapture log;
+  ui->ShowUiPanel("BrokenPanel", false);
+  engine.StepFrames(10);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "BrokenPanel.json"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "BrokenPanel/Dummy SafeArea.m_topNotSafeAreaMultiplier"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Panel 'BrokenPanel' is not shown"));
+  EXPECT_FALSE(ui->IsOpened("BrokenPanel"));
+  EXPECT_FALSE(ui->IsLoading("BrokenPanel"));
+}
+
+}  // namespace
