@@ -1,6 +1,13 @@
 #include "content/ContentTypes.h"
 
+#include "content/BaseSkinItem.h"
+#include "content/BonusData.h"
+#include "content/ColorsData.h"
 #include "content/DataManager.h"
+#include "content/GradientsData.h"
+#include "content/LevelColorsItemInfo.h"
+#include "content/PopItSkinItem.h"
+#include "content/TableSkinItem.h"
 #include "content/LevelBonusItemInfo.h"
 #include "content/LevelData.h"
 #include "content/LevelHallFameData.h"
@@ -13,9 +20,11 @@
 #include "content/LevelVariantsData.h"
 #include "content/UiDataConfig.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/RenderTypes.h"
 
 void RegisterContentTypes() {
   using engine::TypeRegistry;
+  engine::RegisterRenderTypes();  // skin collections name their shared materials
   TypeRegistry::RegisterAsset<Game::DataManager>("Game.DataManager");
   TypeRegistry::RegisterAsset<PlayerData>("PlayerData");
   TypeRegistry::RegisterAsset<LevelData>("LevelData");
@@ -28,4 +37,11 @@ void RegisterContentTypes() {
   TypeRegistry::RegisterAsset<LevelHallFameData>("LevelHallFameData");
   TypeRegistry::RegisterAsset<LevelHallFameItem>("LevelHallFameItem");
   TypeRegistry::RegisterAsset<RanksData>("RanksData");
+  TypeRegistry::RegisterAsset<BonusData>("BonusData");
+  TypeRegistry::RegisterAsset<ColorsData>("ColorsData");
+  TypeRegistry::RegisterAsset<LevelColorsItemInfo>("LevelColorsItemInfo");
+  TypeRegistry::RegisterAsset<GradientsData>("GradientsData");
+  TypeRegistry::RegisterAsset<BaseSkinItem>("BaseSkinItem");
+  TypeRegistry::RegisterAsset<PopItSkinItem>("PopItSkinItem");
+  TypeRegistry::RegisterAsset<TableSkinItem>("TableSkinItem");
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <map>
+#include <utility>
+
 #include "core/SingletonDataAsset.h"
 
 class LevelData;
@@ -20,7 +23,11 @@ class DataManager : public SingletonDataAsset<DataManager> {
 
   // Easy or base catalogue; any other levelGenerateType is std::out_of_range.
   ::LevelData* LevelData() const;
+  // The schedule the remote settings choose; one that breaks what the game needs of a schedule (or
+  // failed to load) is refused once in the log and the first sound schedule is played instead.
   ::LevelRewardData* LevelRewardData() const;
+  // The schedule the settings name, checked or not.
+  ::LevelRewardData* ChosenLevelRewardData() const;
 
   ::PlayerData* PlayerData() const { return m_playerData; }
   // The player data of the loaded data manager; null while there is none.
@@ -51,6 +58,14 @@ class DataManager : public SingletonDataAsset<DataManager> {
   ::UiDataConfig* m_uiDataConfig = nullptr;
   ::LevelHallFameData* m_levelHallFameData = nullptr;
   ::RanksData* m_ranksData = nullptr;
+
+ private:
+  bool IsSound(const ::LevelRewardData* schedule, bool hallFame) const;
+  bool IsRankSystem(const ::LevelRewardData* schedule) const;
+  // Verdicts by schedule and hall-of-fame switch, each worked out (and logged) once.
+  mutable std::map<std::pair<const ::LevelRewardData*, bool>, bool> m_verdicts;
+  mutable const ::LevelRewardData* m_reportedFallback = nullptr;
+  mutable bool m_fallbackReported = false;
 };
 
 }  // namespace Game

@@ -107,3 +107,9 @@ void LevelData::SetIndexCurrentLevelToArray(int value) {
 engine::ObjectTemplate* LevelData::GetBonusLevelToIndex(const LevelBonusItemInfo& bonusInfo) const {
   return bonusInfo.m_reward.Level();
 }
+
+int LevelData::BubbleCountToListIndex(int index) const {
+  if (!s_bubbleCounter || index < 0 || index >= static_cast<int>(m_levels.size())) return 0;
+  const engine::ObjectTemplate* level = m_levels[static_cast<size_t>(index)].m_selectLevel;
+  return level ? s_bubbleCounter(*level) : 0;
+}

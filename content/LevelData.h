@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "content/LevelInfos.h"
@@ -35,9 +36,17 @@ class LevelData : public engine::DataAsset {
   void NullIndexCurrentLevelToArray() { SetIndexCurrentLevelToArray(-1); }
   engine::ObjectTemplate* GetBonusLevelToIndex(const LevelBonusItemInfo& bonusInfo) const;
 
+  // How many bubbles a level template holds in all its pop-it containers. The level layer, which
+  // knows what a template builds, installs the count; without one every level counts 0.
+  using BubbleCounter = std::function<int(const engine::ObjectTemplate&)>;
+  static void SetBubbleCounter(BubbleCounter counter) { s_bubbleCounter = std::move(counter); }
+  // The bubbles of entry `index` of m_levels; 0 outside the list.
+  int BubbleCountToListIndex(int index) const;
+
   bool IsWasLevel(std::uint64_t id) const;
   void UpdateLastLevelVariantsId(const LevelVariantsData* pool);
 
  private:
   LevelVariantsData* DrawPool();
+  static inline BubbleCounter s_bubbleCounter;
 };

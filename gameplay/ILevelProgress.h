@@ -1,8 +1,8 @@
 #pragma once
 
 // What the level flow tells the progression side (reward schedule, hall of fame) and asks of the
-// panels. Those modules install their own at start-up; the default does nothing and reports no
-// panel animation, so a level runs on its own in tests and in the bot.
+// panels. The default reaches the game data's schedule and hall of fame and reports no panel
+// animation; the panels install their own, and tests may install a spy.
 class ILevelProgress {
  public:
   virtual ~ILevelProgress() = default;

@@ -7,7 +7,7 @@
 class LevelProgress {
  public:
   static ILevelProgress& Current();
-  // Null restores the default that does nothing.
+  // Null restores the default: the game data's reward schedule and hall of fame.
   static void Set(std::unique_ptr<ILevelProgress> progress);
 
  private:

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/SkinLook.h"
 #include "engine/render/MeshBuilder.h"
 #include "gameplay/ToyMeshes.h"
 
@@ -21,9 +22,9 @@ const std::vector<engine::Color>& Palette() {
 void MakeMaterials(ToyBlueprint& blueprint) {
   const std::vector<engine::Color>& colors = blueprint.recipe.colors.empty() ? Palette() : blueprint.recipe.colors;
   for (size_t i = 0; i < blueprint.layout.parts.size(); ++i) {
-    auto material = engine::Material::Create("toy part " + std::to_string(i), nullptr, colors[i % colors.size()]);
-    material->SetFloat(engine::Material::kSmoothness, 0.6f);
-    blueprint.partMaterials.push_back(material);
+    // every part follows the pop-it skin, so a new skin shows on every toy at once
+    blueprint.partMaterials.push_back(
+        SkinLook::PopIt().MakeFollower("toy part " + std::to_string(i), colors[i % colors.size()], 0.6f));
   }
   blueprint.boardMaterial = engine::Material::Create("toy frame", nullptr, {0.72f, 0.66f, 0.84f});
   blueprint.zoneOff = engine::Material::Create("zone", nullptr, {0.46f, 0.4f, 0.6f});

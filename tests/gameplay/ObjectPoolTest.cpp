@@ -4,6 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "gameplay/Coin.h"
+#include "gameplay/ICollectController.h"
 #include "gameplay/ObjectPool.h"
 #include "gameplay/PoolManager.h"
 
@@ -84,6 +86,40 @@ TEST_F(PoolManagerTest, StatusIsLoggedOncePerChangeWhenAsked) {
   manager.StatusStep();
   manager.StatusStep();
   EXPECT_EQ(log.Count(engine::LogLevel::Info), 1u);
+}
+
+// Flights that land when the test says so.
+struct HeldFlights : ICollectController {
+  std::vector<std::function<void(float)>> landings;
+  std::vector<engine::GameObject*> targets;
+  void ResourceFlightWorldToUi(engine::Transform&, engine::GameObject& to, int itemCount,
+                               std::function<void(float)> onAnimProgress) override {
+    EXPECT_EQ(itemCount, 1);
+    targets.push_back(&to);
+    landings.push_back(std::move(onAnimProgress));
+  }
+};
+
+TEST_F(PoolManagerTest, ACoinFliesToThePanelAndGoesBackToItsPoolWhenItLands) {
+  engine::ObjectTemplate crystal{"Crystal", [](engine::GameObject& root) { root.AddComponent<ObjectPool::Coin>(); }};
+  engine::GameObject* panel = engine::GameObject::Create("Coin Panel");
+  HeldFlights flights;
+  engine::GameObject* spawned = ObjectPool::PoolManager::SpawnObject(crystal);
+  spawned->GetComponent<ObjectPool::Coin>()->Init(&flights, panel);
+  ASSERT_EQ(flights.targets, std::vector<engine::GameObject*>{panel});
+  EXPECT_TRUE(spawned->ActiveSelf());
+  flights.landings[0](1.0f);
+  EXPECT_FALSE(spawned->ActiveSelf());
+  EXPECT_EQ(ObjectPool::PoolManager::SpawnObject(crystal), spawned);
+}
+
+TEST_F(PoolManagerTest, APoolableObjectWithoutFlightsOrPanelStaysPut) {
+  engine::GameObject* object = engine::GameObject::Create("Plain");
+  auto* poolable = object->AddComponent<ObjectPool::PoolableObject>();
+  HeldFlights flights;
+  poolable->Init(&flights, nullptr);
+  poolable->Init(nullptr, object);
+  EXPECT_TRUE(flights.landings.empty());
 }
 
 }  // namespace

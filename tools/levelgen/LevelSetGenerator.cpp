@@ -316,7 +316,8 @@ std::vector<LevelSetGenerator::File> LevelSetGenerator::Generate() {
                       {"fields",
                        {{"m_reward", {{"name", recipe.name}, {"m_selectLevel", path}}},
                         {"levelName", recipe.name},
-                        {"levelNameAfterMerge", toy->title}}}}});
+                        {"levelNameAfterMerge", toy->title},
+                        {"m_gradientConfig", "Data Manager/Gradients/" + Slug(recipe.name)}}}}});
   }
   return files;
 }

@@ -1,0 +1,11 @@
+#include "gameplay/Coin.h"
+
+#include "gameplay/PoolManager.h"
+
+namespace ObjectPool {
+
+void Coin::Release() {
+  if (PoolManager::Instance()) PoolManager::ReleaseObject(&GetGameObject());
+}
+
+}  // namespace ObjectPool
