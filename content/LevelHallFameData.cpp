@@ -10,9 +10,12 @@
 #include "content/LevelHallFameItem.h"
 #include "content/LevelRewardData.h"
 #include "content/PlayerData.h"
+#include "core/Saturating.h"
 #include "engine/core/Log.h"
 
 namespace {
+constexpr long long kMaxStretch = 1000;
+
 // An unsaved copy of an entry beyond the list, at the level it now belongs to.
 std::unique_ptr<LevelRewardItem> CopyAt(const LevelRewardItem* entry, int level) {
   if (!entry) return nullptr;
@@ -76,7 +79,7 @@ void LevelHallFameData::Init() {
     else
       SetLevelHallFameItem(next->m_hallFameReward, nullptr, nullptr);
     const int first = prev ? prev->NeedLevel() + 1 : 1;
-    SetPosition(player->Level() - first);
+    SetPosition(SaturatingSubtract(player->Level(), first));
   }
   player->UpdateDataCommonPop(GetProgressCommonPopQueueLevel());
   m_progressValue = FuncProgressSession();
@@ -90,7 +93,8 @@ void LevelHallFameData::SetLevelHallFameItem(LevelHallFameItem* item, LevelRewar
   if (!nextEntry && schedule) nextEntry = schedule->GetNextRewardToHallFameReward();
   if (!nextEntry || !catalogue || !item) return;
   const int before = prevEntry ? prevEntry->NeedLevel() : 0;
-  m_countCashLevel = std::max(0, nextEntry->NeedLevel() - before);
+  // a stretch is a handful of levels; a hostile level number must not make it millions long
+  m_countCashLevel = static_cast<int>(std::clamp<long long>(static_cast<long long>(nextEntry->NeedLevel()) - before, 0, kMaxStretch));
   std::vector<int> queue;
   int bubbles = 0;
   for (int i = 0; i < m_countCashLevel; ++i) {
@@ -127,7 +131,7 @@ float LevelHallFameData::FuncProgressSession() {
 void LevelHallFameData::OnProgressSession() {
   PlayerData* player = Game::DataManager::CurrentPlayerData();
   if (!player) return;
-  player->UpdateDataCommonPop(player->GetCountPop(TypeCountPop::Common) + 1);
+  player->UpdateDataCommonPop(SaturatingAdd(player->GetCountPop(TypeCountPop::Common), 1));
   m_progressValue = FuncProgressSession();
   if (m_progressValue <= 1) OnProgressSessionValue.Raise(m_progressValue);
 }

@@ -1,6 +1,7 @@
 #include "content/LevelRewardData.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "content/BaseSkinItem.h"
@@ -13,7 +14,6 @@
 #include "content/PlayerData.h"
 #include "content/PopItSkinData.h"
 #include "content/SkinPool.h"
-#include "content/StoredValue.h"
 #include "content/TableSkinData.h"
 #include "core/SaveService.h"
 #include "engine/core/FieldReader.h"
@@ -23,7 +23,7 @@
 namespace {
 // A recurrence hits when the quotient, in single precision, has nothing after the point: whole
 // numbers do, and so does every negative quotient (the start level still lies ahead).
-bool Hits(int numerator, int denominator) {
+bool Hits(long long numerator, int denominator) {
   const float quotient = static_cast<float>(numerator) / static_cast<float>(denominator);
   return quotient - std::trunc(quotient) <= 0;
 }
@@ -72,7 +72,8 @@ int LevelRewardData::PlayerLevel() {
 }
 
 int LevelRewardData::IndexLevelReward() const {
-  return StoredValue::Index(KEY_INDEX_LEVEL_REWARD, 0, static_cast<int>(m_levelRewardItems.size()), 0);
+  // 0..list length, the length meaning used up
+  return SaveService::GetIndex(KEY_INDEX_LEVEL_REWARD, 0, m_levelRewardItems.size() + 1);
 }
 
 void LevelRewardData::SetIndexLevelReward(int index) const { SaveService::SaveIntValue(KEY_INDEX_LEVEL_REWARD, index); }
@@ -112,18 +113,20 @@ LevelRewardItem* LevelRewardData::GetLevelRewardItem() {
 LevelRewardItem* LevelRewardData::AutoLevelRewardItem(int prevLevel) {
   const int level = PlayerLevel();
   const int version = Version();
-  if ((version == 2 || version == 3) && Hits(level + 1 - m_startLevelBonus, m_intervalLevelBonus)) {
+  const long long next = static_cast<long long>(level) + 1;  // levels run up to the top of int
+  if ((version == 2 || version == 3) && Hits(next - m_startLevelBonus, m_intervalLevelBonus)) {
     if (GameSettings::Current().IsEnableHallFame()) return GetInitNextRandomHallFameReward();
     if (m_defaultBonus) m_defaultBonus->m_bonusReward = nullptr;
     return m_defaultBonus;
   }
-  if (version == 3 && Hits(level + 1 - m_startLevelColors, m_intervalLevelColors)) {
+  if (version == 3 && Hits(next - m_startLevelColors, m_intervalLevelColors)) {
     if (m_defaultColors) m_defaultColors->m_colorReward = nullptr;
     return m_defaultColors;
   }
-  if (Hits(prevLevel + level - m_startLevelSingleReward, m_intervalLevelSingleReward))
+  const long long sum = static_cast<long long>(prevLevel) + level;
+  if (Hits(sum - m_startLevelSingleReward, m_intervalLevelSingleReward))
     return SkinPool::Current().AnyClosedOrTried() ? m_defaultSingleReward : nullptr;
-  if (Hits(prevLevel + level - m_startLevelShop, m_intervalLevelShop)) return m_defaultShop;
+  if (Hits(sum - m_startLevelShop, m_intervalLevelShop)) return m_defaultShop;
   return nullptr;
 }
 
@@ -177,12 +180,11 @@ void LevelRewardData::Init() {
 void LevelRewardData::ChooseColorSet() {
   if (!m_levelColorsRewardItems) return;
   const auto& pool = m_levelColorsRewardItems->m_levelColorsRewardItems;
-  int stored = 0;
-  SaveService::TryGetSavedIntValue(KEY_INDEX_COLOR, stored);
   LevelColorsItemInfo* chosen = nullptr;
   if (IsEndListBaseLevelReward()) {
-    if (stored > 0 && stored < static_cast<int>(pool.size())) chosen = pool[static_cast<size_t>(stored)];
-  } else if (stored >= 0 && stored < static_cast<int>(m_levelRewardItems.size())) {
+    const int stored = SaveService::GetIndex(KEY_INDEX_COLOR, 0, pool.size());
+    if (stored > 0) chosen = pool[static_cast<size_t>(stored)];
+  } else if (const int stored = SaveService::GetIndex(KEY_INDEX_COLOR, -1, m_levelRewardItems.size()); stored >= 0) {
     LevelRewardItem* entry = m_levelRewardItems[static_cast<size_t>(stored)];
     if (entry->m_typeReward == TypeReward::Colors) chosen = entry->ColorsReward();
   }
@@ -319,9 +321,8 @@ int LevelRewardData::DrawNextHallFameIndex() {
 
 // The stored next index, or a fresh draw (not stored) while there is none or it lies outside.
 int LevelRewardData::NextHallFameIndex() {
-  const int count = static_cast<int>(GetAllHallFameDataReward().size());
-  const std::optional<int> stored = StoredValue::IndexIfValid(KEY_INDEX_NEXT_HALL_FAME, 0, count - 1);
-  return stored ? *stored : DrawNextHallFameIndex();
+  const int stored = SaveService::GetIndex(KEY_INDEX_NEXT_HALL_FAME, -1, GetAllHallFameDataReward().size());
+  return stored >= 0 ? stored : DrawNextHallFameIndex();
 }
 
 LevelRewardItem* LevelRewardData::GetInitNextRandomHallFameReward() {
@@ -334,7 +335,7 @@ LevelRewardItem* LevelRewardData::GetInitPrevRandomHallFameReward() {
   const std::vector<LevelRewardItem*> all = GetAllHallFameDataReward();
   if (all.empty()) return nullptr;
   const int last = static_cast<int>(all.size()) - 1;
-  return all[static_cast<size_t>(StoredValue::Index(KEY_INDEX_PREV_HALL_FAME, 0, last, last))];
+  return all[static_cast<size_t>(SaveService::GetIndex(KEY_INDEX_PREV_HALL_FAME, last, all.size()))];
 }
 
 LevelRewardItem* LevelRewardData::GetNewPrevRandomHallFameReward() {
@@ -357,7 +358,8 @@ int LevelRewardData::GetNextRandomLevelBonus() const {
   const int level = PlayerLevel();
   const int last = m_levelRewardItems.empty() ? 0 : m_levelRewardItems.back()->NeedLevel();
   const int interval = m_intervalLevelBonus;
-  return level + interval - Remainder(Remainder(level, last), interval) - 1;
+  const long long next = static_cast<long long>(level) + interval - Remainder(Remainder(level, last), interval) - 1;
+  return static_cast<int>(std::clamp<long long>(next, INT_MIN, INT_MAX));
 }
 
 // ---- what the game needs of a schedule ----
