@@ -4,6 +4,7 @@
 
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/ObjectReadContext.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
@@ -14,6 +15,7 @@ void Animation::AddClip(const AnimationClip* clip, std::string name) {
   if (!clip) return;
   if (AnimationState* existing = GetState(name)) {
     existing->clip_ = clip;
+    existing->bound_ = false;
     return;
   }
   auto state = std::make_unique<AnimationState>(std::move(name), clip);
@@ -35,7 +37,19 @@ bool Animation::Play() {
   return Play(clip_->ClipName());
 }
 
+void Animation::Bind(AnimationState& state) {
+  if (!state.Clip()) return;
+  int missing = 0;
+  state.bindings_ = state.Clip()->Bind(GetGameObject(), missing);
+  state.bound_ = true;
+  if (missing == 0 || state.warned_) return;
+  state.warned_ = true;
+  Log::Warning("Clip '" + state.Name() + "' on '" + GetGameObject().Name() + "' animates " + std::to_string(missing) +
+               " path(s) or propert(ies) the object lacks; the rest plays");
+}
+
 void Animation::StartState(AnimationState& state) {
+  Bind(state);
   state.time_ = 0;
   state.weight_ = 1;
   state.enabled_ = true;
@@ -80,7 +94,10 @@ bool Animation::IsPlaying(std::string_view name) const {
 
 void Animation::Sample() {
   for (const auto& s : states_)
-    if (s->enabled_ && s->Clip()) s->Clip()->Sample(GetGameObject(), s->time_, s->weight_);
+    if (s->enabled_ && s->Clip()) {
+      if (!s->bound_) Bind(*s);  // a state enabled by hand rather than played
+      s->Clip()->Sample(s->bindings_, s->time_, s->weight_);
+    }
 }
 
 void Animation::Start() {
@@ -89,6 +106,7 @@ void Animation::Start() {
 
 void Animation::Advance(AnimationState& state, float dt) {
   const AnimationClip& clip = *state.Clip();
+  if (!state.bound_) Bind(state);
   const float length = clip.Length();
   const float from = state.time_;
   const float to = from + dt * state.speed_;
@@ -102,7 +120,7 @@ void Animation::Advance(AnimationState& state, float dt) {
   clip.FireEventsAlong(root, from, to, includeFrom, looping);
   if (!self || !state.enabled_) return;  // an event stopped the player or destroyed it
   if (state.wrapMode_ == WrapMode::Loop && length > 0) state.time_ = std::fmod(to, length);
-  clip.Sample(root, once ? std::min(state.time_, length) : state.time_, state.weight_);
+  clip.Sample(state.bindings_, once ? std::min(state.time_, length) : state.time_, state.weight_);
   if (once && state.time_ >= length) {
     state.enabled_ = false;
     state.time_ = 0;

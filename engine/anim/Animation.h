@@ -49,6 +49,7 @@ class Animation : public Component {
 
  private:
   void StartState(AnimationState& state);
+  void Bind(AnimationState& state);
   void Advance(AnimationState& state, float dt);
   void StartNextQueued();
 

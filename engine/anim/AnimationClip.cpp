@@ -50,6 +50,23 @@ void AnimationClip::Sample(GameObject& root, float time, float weight) const {
   for (const KeyframeTrack& track : tracks_) track.Apply(root, t, weight);
 }
 
+std::vector<TrackBinding> AnimationClip::Bind(GameObject& root, int& missing) const {
+  std::vector<TrackBinding> bindings;
+  bindings.reserve(tracks_.size());
+  missing = 0;
+  for (const KeyframeTrack& track : tracks_) {
+    TrackBinding binding;
+    if (track.Bind(root, binding)) bindings.push_back(binding);
+    else ++missing;
+  }
+  return bindings;
+}
+
+void AnimationClip::Sample(const std::vector<TrackBinding>& bindings, float time, float weight) const {
+  const float t = WrapTime(time);
+  for (const TrackBinding& binding : bindings) KeyframeTrack::Apply(binding, t, weight);
+}
+
 int AnimationClip::FireEvents(GameObject& root, float from, float to, bool includeFrom) const {
   int fired = 0;
   const std::vector<ClipEvent> events = events_;  // an event may change the clip's owner

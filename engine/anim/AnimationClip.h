@@ -46,6 +46,11 @@ class AnimationClip : public DataAsset {
   float WrapTime(float time) const;
   // Poses the root and the objects below it at the (wrapped) time.
   void Sample(GameObject& root, float time, float weight = 1) const;
+  // Ties every track to its target below the root; the tracks whose object or property is missing
+  // are left out and counted in `missing`.
+  std::vector<TrackBinding> Bind(GameObject& root, int& missing) const;
+  // Poses the bound targets at the (wrapped) time, with no look-up.
+  void Sample(const std::vector<TrackBinding>& bindings, float time, float weight = 1) const;
   // Calls the events with from < time <= to (from <= time when the start is included), on a
   // clip-local timeline that does not wrap. Returns how many fired.
   int FireEvents(GameObject& root, float from, float to, bool includeFrom) const;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/anim/AnimationClip.h"
 
@@ -35,6 +36,9 @@ class AnimationState {
   float weight_ = 0;
   bool enabled_ = false;
   bool fromStart_ = false;  // events at the very first frame still fire
+  std::vector<TrackBinding> bindings_;  // the clip's tracks tied to their targets when it started
+  bool bound_ = false;
+  bool warned_ = false;                 // a clip's missing targets are reported once
   WrapMode wrapMode_ = WrapMode::Once;
 };
 

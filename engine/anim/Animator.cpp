@@ -28,7 +28,12 @@ void Animator::Enter(int state) {
   time_ = 0;
   fromStart_ = true;
   const AnimationClip* clip = controller_->States()[static_cast<size_t>(state)].clip;
-  if (clip) clip->Sample(GetGameObject(), 0);
+  bindings_.clear();
+  if (!clip) return;
+  // the state's tracks are tied to their targets once, as it is entered
+  int missing = 0;
+  bindings_ = clip->Bind(GetGameObject(), missing);
+  clip->Sample(bindings_, 0);
 }
 
 void Animator::Play(std::string_view state) {
@@ -75,7 +80,7 @@ void Animator::Update() {
     fromStart_ = false;
     clip->FireEventsAlong(GetGameObject(), from, time_, includeFrom, clip->IsLooping());
     if (!self || !controller_) return;
-    clip->Sample(GetGameObject(), time_);
+    clip->Sample(bindings_, time_);
   }
   FollowTransition();
 }

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <set>
+#include <vector>
 #include <string>
 #include <string_view>
 
+#include "engine/anim/KeyframeTrack.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -56,6 +58,7 @@ class Animator : public Component {
   float time_ = 0;
   bool fromStart_ = false;
   float speed_ = 1;
+  std::vector<TrackBinding> bindings_;  // the current state's clip, tied to its targets on entry
 };
 
 }  // namespace engine

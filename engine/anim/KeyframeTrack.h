@@ -4,21 +4,21 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/anim/AnimatedProperties.h"
+#include "engine/core/Ref.h"
+
 namespace engine {
 
 class GameObject;
 class FieldReader;
 
-// What a track of a clip animates on its object.
-enum class AnimatedProperty {
-  Position,          // local position, 3 values
-  AnchoredPosition,  // UI rectangle, 2 values
-  SizeDelta,         // UI rectangle, 2 values
-  Scale,             // local scale, 3 values
-  Rotation,          // local Euler angles in degrees, 3 values
-  Color,             // UI graphic colour, 4 values
-  Alpha,             // canvas group alpha, else the graphic colour's alpha, 1 value
-  Active,            // the object is active while the value is at least 0.5, 1 value
+class KeyframeTrack;
+
+// A track tied to its target: found once, when a clip starts, then written every frame.
+struct TrackBinding {
+  const KeyframeTrack* track = nullptr;
+  const AnimatedPropertyInfo* property = nullptr;
+  Ref<Object> target;
 };
 
 // Keyframes of one property of one object below the animated root ("" is the root itself).
@@ -45,8 +45,13 @@ class KeyframeTrack {
   float EndTime() const { return keys_.empty() ? 0 : keys_.back().time; }
 
   glm::vec4 Evaluate(float time) const;
-  // Blends the value at the time into the object below the root by the weight (1: replace).
-  // A missing object or component is passed over.
+  // Finds the target below the root; false (and nothing bound) when the object or what the
+  // property animates is missing.
+  bool Bind(GameObject& root, TrackBinding& out) const;
+  // Blends the value at the time into the bound target by the weight (1: replace); a target that
+  // has gone since is passed over.
+  static void Apply(const TrackBinding& binding, float time, float weight);
+  // Binds and applies at once (for a one-off pose); a missing object or component is passed over.
   void Apply(GameObject& root, float time, float weight) const;
 
  private:

@@ -112,6 +112,31 @@ TEST_F(AnimationTest, QueuedClipsStartWhenTheOnesBeforeHaveCompleted) {
   EXPECT_FALSE(player->PlayQueued("nothing"));
 }
 
+// A track is tied to its object when the clip starts: renaming the object afterwards does not
+// lose it, which a look-up by path at every frame would.
+TEST_F(AnimationTest, TracksAreBoundWhenTheClipStartsNotLookedUpEveryFrame) {
+  ASSERT_TRUE(player->Play("move"));
+  child->SetName("renamed");
+  Run(0.5);
+  EXPECT_NEAR(ChildX(), 5, 1e-4);
+}
+
+TEST_F(AnimationTest, AClipWithAMissingTargetWarnsOnceAndPlaysTheRest) {
+  LogCapture log;
+  AnimationClip mixed{"mixed", 0.5f};
+  mixed.AddTrack(Track("nobody", AnimatedProperty::Position, {{0, 0}, {0.5f, 4}}));
+  mixed.AddTrack(Track("child", AnimatedProperty::Color, {{0, 0}, {0.5f, 1}}));  // no graphic there
+  mixed.AddTrack(Track("child", AnimatedProperty::Position, {{0, 0}, {0.5f, 4}}));
+  player->AddClip(&mixed);
+  ASSERT_TRUE(player->Play("mixed"));
+  Run(0.5);
+  ASSERT_TRUE(player->Play("mixed"));
+  Run(0.5);
+  EXPECT_NEAR(ChildX(), 4, 1e-4);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Clip 'mixed' on 'animated' animates 2"));
+}
+
 TEST_F(AnimationTest, SamplingAStateOncePosesTheObjectAtItsTime) {
   AnimationState* state = player->GetState("move");
   player->SetEnabled(true);
