@@ -9,7 +9,34 @@
 namespace engine {
 
 glm::vec3 Transform::LocalEulerAngles() const { return MathUtil::QuatToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = MathUtil::EulerToQuat(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+  localRotation_ = MathUtil::EulerToQuat(degrees);
+  MarkChanged();
+}
+
+void Transform::MarkSubtreeChanged() {
+  worldStale_ = true;
+  ++worldVersion_;
+  ++changeEpoch_;
+  for (const auto& child : owner_.children_) child->transform_.MarkChanged();
+}
+
+void Transform::RefreshWorld() const {
+  if (!worldStale_) return;
+  const Transform* parent = Parent();
+  if (parent) {
+    parent->RefreshWorld();
+    localToWorld_ = parent->localToWorld_ * LocalMatrix();
+    worldRotation_ = glm::normalize(parent->worldRotation_ * localRotation_);
+    worldScale_ = parent->worldScale_ * localScale_;
+  } else {
+    localToWorld_ = LocalMatrix();
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  worldStale_ = false;
+  inverseStale_ = true;
+}
 
 glm::vec3 Transform::Position() const {
   const Transform* parent = Parent();
@@ -19,24 +46,26 @@ glm::vec3 Transform::Position() const {
 void Transform::SetPosition(const glm::vec3& world) {
   const Transform* parent = Parent();
   localPosition_ = parent ? parent->InverseTransformPoint(world) : world;
+  MarkChanged();
 }
 
 glm::quat Transform::Rotation() const {
-  const Transform* parent = Parent();
-  return parent ? glm::normalize(parent->Rotation() * localRotation_) : localRotation_;
+  RefreshWorld();
+  return worldRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
   const Transform* parent = Parent();
   localRotation_ = glm::normalize(parent ? glm::inverse(parent->Rotation()) * world : world);
+  MarkChanged();
 }
 
 glm::vec3 Transform::EulerAngles() const { return MathUtil::QuatToEuler(Rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(MathUtil::EulerToQuat(degrees)); }
 
 glm::vec3 Transform::LossyScale() const {
-  const Transform* parent = Parent();
-  return parent ? parent->LossyScale() * localScale_ : localScale_;
+  RefreshWorld();
+  return worldScale_;
 }
 
 glm::vec3 Transform::Forward() const { return MathUtil::Forward(Rotation()); }
@@ -50,11 +79,18 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
-  const Transform* parent = Parent();
-  return parent ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+  RefreshWorld();
+  return localToWorld_;
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocalMatrix() const {
+  RefreshWorld();
+  if (inverseStale_) {
+    worldToLocal_ = glm::inverse(localToWorld_);
+    inverseStale_ = false;
+  }
+  return worldToLocal_;
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
   return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1));
@@ -88,6 +124,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     owner_.parent_ = nullptr;
     if (scene) scene->AddRoot(std::move(self));
   }
+  MarkChanged();  // the world placement now comes through the new parent
   if (worldPositionStays) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
@@ -95,6 +132,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     localScale_ = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
                             parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                             parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
+    MarkChanged();
   }
   owner_.RefreshActivation();
 }

@@ -9,8 +9,9 @@ namespace engine {
 
 class GameObject;
 
-// Position, rotation and scale of a game object within its parent. World values are derived from
-// the parent chain on every read, so they are never stale.
+// Position, rotation and scale of a game object within its parent. World values are worked out from
+// the parent chain when first read and kept until this transform or one above it changes: a change
+// marks its whole subtree, so a read never sees a stale value.
 class Transform final : public Object {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -18,13 +19,28 @@ class Transform final : public Object {
   GameObject& GetGameObject() const { return owner_; }
 
   glm::vec3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+  void SetLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    MarkChanged();
+  }
   glm::quat LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+  void SetLocalRotation(const glm::quat& q) {
+    localRotation_ = glm::normalize(q);
+    MarkChanged();
+  }
   glm::vec3 LocalScale() const { return localScale_; }
-  void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+  void SetLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    MarkChanged();
+  }
   glm::vec3 LocalEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
+
+  // Grows each time the world placement may have changed since it was last read: whatever is worked
+  // out from the world matrix can be kept while this stays the same.
+  unsigned WorldVersion() const { return worldVersion_; }
+  // Grows with every change to any transform; while it stays the same, no world placement moved.
+  static unsigned ChangeEpoch() { return changeEpoch_; }
 
   glm::vec3 Position() const;
   void SetPosition(const glm::vec3& world);
@@ -59,10 +75,29 @@ class Transform final : public Object {
   Transform* Root() const;
 
  private:
+  // Marks this transform and everything below it for a fresh world read. A marked transform has its
+  // whole subtree marked already (reads clean from the root down), so the walk stops there.
+  void MarkChanged() {
+    if (worldStale_) return;
+    MarkSubtreeChanged();
+  }
+  void MarkSubtreeChanged();
+  void RefreshWorld() const;
+
   GameObject& owner_;
   glm::vec3 localPosition_{0};
   glm::quat localRotation_{1, 0, 0, 0};
   glm::vec3 localScale_{1};
+
+  // The world placement as last worked out; valid while worldStale_ is false.
+  mutable glm::mat4 localToWorld_{1};
+  mutable glm::mat4 worldToLocal_{1};
+  mutable glm::quat worldRotation_{1, 0, 0, 0};
+  mutable glm::vec3 worldScale_{1};
+  mutable bool worldStale_ = true;
+  mutable bool inverseStale_ = true;
+  unsigned worldVersion_ = 0;
+  static inline unsigned changeEpoch_ = 0;
 };
 
 }  // namespace engine

@@ -7,13 +7,16 @@
 
 namespace engine {
 
-void BoxCollider::SetSize(const glm::vec3& size) { size_ = glm::abs(size); }
+void BoxCollider::SetSize(const glm::vec3& size) {
+  size_ = glm::abs(size);
+  ShapeChanged();
+}
 
 Bounds BoxCollider::LocalBounds() const { return Bounds::FromCenterSize(center_, size_); }
 
 void BoxCollider::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
   const FieldReader fields(json, context.Path());
-  fields.Read("center", center_);
+  if (fields.Read("center", center_)) ShapeChanged();
   glm::vec3 size = size_;
   if (fields.Read("size", size)) SetSize(size);
 }

@@ -10,7 +10,10 @@ namespace engine {
 class BoxCollider final : public Collider {
  public:
   glm::vec3 Center() const { return center_; }
-  void SetCenter(const glm::vec3& center) { center_ = center; }
+  void SetCenter(const glm::vec3& center) {
+    center_ = center;
+    ShapeChanged();
+  }
   glm::vec3 Size() const { return size_; }
   void SetSize(const glm::vec3& size);  // negative extents count as positive
 

@@ -42,7 +42,7 @@ bool Collider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const
     return false;
   const glm::mat3 linear(toWorld);
   if (std::abs(glm::determinant(linear)) < kMinDeterminant) return false;
-  const glm::mat4 toLocal = glm::inverse(toWorld);
+  const glm::mat4 toLocal = GetTransform().WorldToLocalMatrix();
   const glm::vec3 origin = glm::vec3(toLocal * glm::vec4(ray.origin, 1));
   const glm::vec3 direction = glm::mat3(toLocal) * ray.direction;
   float t = 0;

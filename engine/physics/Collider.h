@@ -22,10 +22,17 @@ class Collider : public Component {
   // The nearest point within maxDistance where the ray enters this shape, whether or not the
   // collider is enabled. A transform scaled to zero on any axis flattens the shape away.
   bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const;
+  // Grows with every change to any collider's shape.
+  static unsigned ShapeEpoch() { return shapeEpoch_; }
 
  protected:
   void OnEnable() final;
   void OnDisable() final;
+  // Every change to what LocalBounds gives must call this, so the world's box tree sees it.
+  void ShapeChanged() {
+    ++shapeVersion_;
+    ++shapeEpoch_;
+  }
   // The line origin + t·direction is in local space; t measures world distance along the ray, so the
   // direction is not of unit length. On a hit, t lies in [0, maxT] and normal faces the ray's origin.
   virtual bool LocalRaycast(const glm::vec3& origin, const glm::vec3& direction, float maxT, float& t,
@@ -33,7 +40,11 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
+  friend class ColliderTree;
   int worldSlot_ = -1;  // position in the physics world's list while registered
+  int treeItem_ = -1;   // place in the world's box tree, -1 when not in it
+  unsigned shapeVersion_ = 0;
+  static inline unsigned shapeEpoch_ = 0;
 };
 
 }  // namespace engine

@@ -38,6 +38,7 @@ bool MeshCollider::SetSharedMesh(std::shared_ptr<const MeshData> mesh) {
   const bool taken = mesh != nullptr;
   mesh_ = std::move(mesh);
   bvh_ = TriangleBvh::Shared(mesh_);
+  ShapeChanged();
   return taken;
 }
 

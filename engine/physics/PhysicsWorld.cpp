@@ -23,6 +23,7 @@ void PhysicsWorld::Add(Collider& collider) {
   if (collider.worldSlot_ >= 0) return;
   collider.worldSlot_ = static_cast<int>(colliders_.size());
   colliders_.push_back(&collider);
+  tree_.Added();
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -34,21 +35,24 @@ void PhysicsWorld::Remove(Collider& collider) {
   last->worldSlot_ = slot;
   colliders_.pop_back();
   collider.worldSlot_ = -1;
+  tree_.Removed(collider);
 }
 
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) const {
   bool found = false;
-  float reach = maxDistance;
+  int foundSlot = -1;
   RaycastHit candidate;
-  for (const Collider* collider : colliders_) {
-    if (!OnLayers(collider->GetGameObject(), layerMask) || Doomed(*collider)) continue;
-    // each hit shortens the reach, so farther colliders fail their box test at once
-    if (collider->Raycast(ray, reach, candidate)) {
-      found = true;
-      reach = candidate.distance;
-      hit = candidate;
-    }
-  }
+  // each hit shortens the reach, so farther boxes are not visited; of hits at the same distance the
+  // collider latest in the list wins, whatever order the tree meets them in
+  tree_.Query(colliders_, ray, maxDistance, [&](const Collider& collider, float, float reach) {
+    if (!OnLayers(collider.GetGameObject(), layerMask) || Doomed(collider)) return reach;
+    if (!collider.Raycast(ray, reach, candidate)) return reach;
+    if (found && candidate.distance == hit.distance && collider.worldSlot_ < foundSlot) return reach;
+    found = true;
+    foundSlot = collider.worldSlot_;
+    hit = candidate;
+    return candidate.distance;
+  });
   return found;
 }
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/ColliderTree.h"
 #include "engine/physics/Ray.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ class PhysicsWorld final : public EngineService {
 
  private:
   std::vector<Collider*> colliders_;  // unordered; each knows its slot
+  mutable ColliderTree tree_;
 };
 
 }  // namespace engine
