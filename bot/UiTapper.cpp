@@ -1,0 +1,53 @@
+#include "bot/UiTapper.h"
+
+#include "engine/async/RoutineRunner.h"
+#include "engine/async/RoutineWaits.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputService.h"
+#include "engine/ui/RectTransform.h"
+
+void UiTapper::Tap(std::string objectPath) { m_queue.push_back(std::move(objectPath)); }
+
+engine::GameObject* UiTapper::FindInLoadedScenes(const std::string& objectPath) {
+  for (const auto& scene : engine::Engine::Current().Scenes().LoadedScenes())
+    if (engine::GameObject* found = scene->Find(objectPath)) return found;
+  return engine::Engine::Current().Scenes().PersistentScene().Find(objectPath);
+}
+
+bool UiTapper::ScreenPoint(const engine::GameObject& object, glm::vec2& out) {
+  const auto* rect = object.GetComponent<engine::ui::RectTransform>();
+  if (!rect) return false;
+  // under a root canvas a rectangle's world corners are screen pixels
+  out = rect->WorldRect().Center();
+  return true;
+}
+
+void UiTapper::Update() {
+  if (m_busy || m_queue.empty()) return;
+  const std::string path = m_queue.front();
+  m_queue.pop_front();
+  engine::GameObject* object = FindInLoadedScenes(path);
+  glm::vec2 at;
+  if (!object || !object->ActiveInHierarchy() || !ScreenPoint(*object, at)) {
+    engine::Log::Warning("UiTapper: nothing to tap at '" + path + "'");
+    ++m_missed;
+    return;
+  }
+  m_busy = true;
+  engine::StartRoutine(*this, Press(this, at));
+}
+
+engine::Routine UiTapper::Press(engine::Ref<UiTapper> self, glm::vec2 at) {
+  engine::Input::Injector().PointerDown(at);
+  co_await engine::NextFrame();
+  engine::Input::Injector().PointerUp(at);
+  co_await engine::NextFrame();
+  if (!self) co_return;
+  self->m_busy = false;
+  ++self->m_done;
+}
