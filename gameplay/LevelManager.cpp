@@ -14,6 +14,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "gameplay/LevelController.h"
 #include "gameplay/LevelProgress.h"
+#include "ui_framework/GameUiManager.h"
 #include "publisher/GameAnalytics.h"
 #include "publisher/TesseraAdsManager.h"
 
@@ -21,13 +22,19 @@ namespace {
 constexpr int kPanelPollMs = 100;
 
 
-engine::Task<> InterstitialAfterPanels() {
-  while (LevelProgress::Current().IsPanelAnimating()) co_await engine::Delay(kPanelPollMs);
-  TesseraAdsManager::LaunchInterstitialNewLevel();
+engine::Task<> InterstitialAfterPanels(engine::Ref<LevelManager> manager) {
+  while (manager && manager->IsPanelAnimating()) co_await engine::Delay(kPanelPollMs);
+  if (manager) TesseraAdsManager::LaunchInterstitialNewLevel();
 }
 }  // namespace
 
 void LevelManager::Awake() { s_instance = this; }
+
+void LevelManager::Inject(engine::di::Resolver& resolver) { m_uiManager = resolver.TryResolve<GameUiManager>(); }
+
+bool LevelManager::IsPanelAnimating() const {
+  return (m_uiManager && m_uiManager->IsInAnimation()) || LevelProgress::Current().IsPanelAnimating();
+}
 
 // The catalogue is taken once: a later change of the remote setting waits for the next game scene.
 void LevelManager::OnEnable() {
@@ -54,11 +61,11 @@ engine::Transform* LevelManager::TransformCurrentLevel() const {
 }
 
 void LevelManager::LaunchInterstitialAttempt() {
-  if (!LevelProgress::Current().IsPanelAnimating()) {
+  if (!IsPanelAnimating()) {
     TesseraAdsManager::LaunchInterstitialNewLevel();
     return;
   }
-  InterstitialAfterPanels().Forget();
+  InterstitialAfterPanels(this).Forget();
 }
 
 void LevelManager::DestroyCurrentLevel() {

@@ -2,10 +2,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/di/Injectable.h"
 
 namespace engine {
 class ObjectTemplate;
 }
+class GameUiManager;
 class LevelBonusItemInfo;
 class LevelController;
 class LevelData;
@@ -13,8 +15,13 @@ class LevelData;
 // The scene component that creates the current level from the level catalogue, replaces it by the
 // next one and starts bonus levels. The new level's object is a child of the manager's object; the
 // one it replaces is destroyed at the end of the frame.
-class LevelManager : public engine::Component {
+class LevelManager : public engine::Component, public engine::di::Injectable {
  public:
+  // The panel manager, from the container: the new-level interstitial waits while a panel animates.
+  GameUiManager* m_uiManager = nullptr;
+  void Inject(engine::di::Resolver& resolver) override;
+  bool IsPanelAnimating() const;
+
   static LevelManager* Instance() { return s_instance.Get(); }
 
   LevelController* CurrentLevel() const;
@@ -39,7 +46,7 @@ class LevelManager : public engine::Component {
   void OnEnable() override;
 
  private:
-  static void LaunchInterstitialAttempt();
+  void LaunchInterstitialAttempt();
   void DestroyCurrentLevel();
   // The interstitial attempt and the end of the current level; false when there is no catalogue.
   bool ReplaceLevel(const char* what);
