@@ -42,6 +42,7 @@ struct AppOptions {
   std::optional<int> autoplayLevels;
   std::optional<int> bonusLevel;
   std::string panel;  // shown over the level at start (the panel gallery)
+  std::string skin;   // a pop-it or table skin tried for the session
 
   // A player in the window sees the simulated advertisements; headless runs and the bot play on
   // without them unless they are asked for.

@@ -125,6 +125,7 @@ void Declare(CLI::App& cli, AppOptions& o, RawValues& raw) {
   cli.add_option("--summary", o.summaryFile, "write a JSON summary at exit")->type_name("FILE")->check(Check("a file name", NotEmpty));
   cli.add_option("--autoplay", raw.autoplay, "the bot plays N levels through the real input path")->type_name("N")->check(Check("a whole number of 0 or more", NonNegativeInt));
   cli.add_option("--panel", o.panel, "show this panel over the level (with --screenshot: quit once it is shown)")->type_name("NAME")->check(Check("a panel name: " + PanelNames(), PanelName));
+  cli.add_option("--skin", o.skin, "try this pop-it or table skin for the session (its asset name, e.g. RainbowStripes or Wood)")->type_name("NAME")->check(Check("a skin name", NotEmpty));
   cli.add_option("--bonus", raw.bonus, "play bonus level N")->type_name("N")->check(Check("a whole number of 0 or more", NonNegativeInt));
 }
 

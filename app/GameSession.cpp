@@ -11,7 +11,11 @@
 #include "app/RunSummary.h"
 #include "bot/LevelBot.h"
 #include "content/ContentTypes.h"
+#include "content/BaseSkinItem.h"
+#include "content/DataManager.h"
 #include "content/LevelBonusItemInfo.h"
+#include "content/PopItSkinData.h"
+#include "content/TableSkinData.h"
 #include "core/InitHelper.h"
 #include "core/Network.h"
 #include "engine/core/SceneManager.h"
@@ -85,6 +89,26 @@ struct SessionStart {
   LevelBot* bot = nullptr;
 };
 
+// --skin: the named skin is tried on the toy or the table, as a reward skin is tried during a level;
+// the selection and the stored flags stay as they were.
+void TrySkin(const std::string& name) {
+  const Game::DataManager* data = Game::DataManager::Instance();
+  std::string known;
+  if (data)
+    for (const SkinCollection* skins : {static_cast<const SkinCollection*>(data->PopItSkinData()),
+                                        static_cast<const SkinCollection*>(data->TableSkinData())}) {
+      if (!skins) continue;
+      if (BaseSkinItem* skin = skins->Find(name)) {
+        skin->TrySelect();
+        engine::Log::Info("GameSession: trying the skin " + name + " for this session");
+        return;
+      }
+      if (skins->StartItem()) known += (known.empty() ? "" : " ") + skins->StartItem()->Name();
+      for (const BaseSkinItem* other : skins->Items()) known += (known.empty() ? "" : " ") + other->Name();
+    }
+  engine::Log::Error("--skin " + name + ": the game data has no skin of that name; the skins are: " + known);
+}
+
 void StartPlaying(SessionStart& session, const AppOptions& options) {
   session.scene = FindScene();
   if (!session.scene.manager || !session.scene.conductor) {
@@ -97,6 +121,7 @@ void StartPlaying(SessionStart& session, const AppOptions& options) {
     session.scene.conductor->StartCurrentLevel();
     EnsurePlayableLevel(*session.scene.manager, *session.scene.conductor);
   }
+  if (!options.skin.empty()) TrySkin(options.skin);
   if (options.autoplayLevels) {
     session.bot = engine::GameObject::Create("Level Bot")->AddComponent<LevelBot>();
     session.bot->m_levels = *options.autoplayLevels;

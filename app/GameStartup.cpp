@@ -20,6 +20,7 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/LevelRecipeTypes.h"
 #include "gameplay/PlayerController.h"
+#include "gameplay/TableView.h"
 #include "screens/ScreensTypes.h"
 #include "ui_framework/GameScenes.h"
 #include "ui_framework/GameUIInstaller.h"
@@ -39,6 +40,7 @@ void GameStartup::RegisterGameTypes() {
   engine::TypeRegistry::RegisterComponent<LevelManager>("LevelManager");
   engine::TypeRegistry::RegisterComponent<PlayerController>("PlayerController");
   engine::TypeRegistry::RegisterComponent<LevelConductor>("LevelConductor");
+  engine::TypeRegistry::RegisterComponent<TableView>("TableView");
 }
 
 void GameStartup::InstallServices(engine::Engine& engine) {

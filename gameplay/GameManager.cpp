@@ -30,7 +30,10 @@ void GameManager::InitGame() {
     engine::Log::Error("the game data \"Data Manager\" holds no single Game.DataManager");
     return;
   }
-  if (LevelRewardData* schedule = data->LevelRewardData()) schedule->Init();
+  if (LevelRewardData* schedule = data->LevelRewardData()) {
+    engine::Log::Info("GameManager: reward schedule '" + schedule->AssetPath() + "'");
+    schedule->Init();
+  }
   if (GameSettings::Current().IsEnableHallFame())
     if (LevelHallFameData* hallFame = data->LevelHallFameData()) hallFame->Init();
   if (PopItSkinData* skins = data->PopItSkinData()) skins->Init();

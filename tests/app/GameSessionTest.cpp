@@ -102,6 +102,38 @@ TEST_F(GameSessionTest, ASettingOutOfRangeIsNamedAndTheGamePlaysOnWithTheShipped
   EXPECT_NE(run.output.find("levelGenerateType has the invalid value 7"), std::string::npos) << run.output;
 }
 
+TEST_F(GameSessionTest, ASkinIsTriedForTheSessionAndAnUnknownOneIsNamed) {
+  const RunResult run = RunGame("", "--headless --autoplay 1 --skin Wood" + DataDir());
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("trying the skin Wood"), std::string::npos) << run.output;
+  const RunResult unknown = RunGame("", "--headless --autoplay 1 --skin Plaid" + DataDir());
+  EXPECT_EQ(unknown.status, 0) << unknown.output;
+  EXPECT_NE(unknown.output.find("--skin Plaid: the game data has no skin of that name; the skins are: Classic"),
+            std::string::npos)
+      << unknown.output;
+}
+
+// The version and the hall-of-fame switch choose the schedule the game plays, as the settings table says.
+TEST_F(GameSessionTest, TheSettingsChooseTheRewardSchedule) {
+  const struct {
+    const char* sets;
+    const char* schedule;
+  } cases[] = {
+      {"--set levelRewardVersion=2 --set isEnableHallFame=0", "LevelRewardDataWithCurrency_with_v_1_0_3'"},
+      {"--set levelRewardVersion=2 --set isEnableHallFame=1", "LevelRewardDataWithRankSystemCurrency_v_1_0_3'"},
+      {"--set levelRewardVersion=3 --set isEnableHallFame=1", "LevelRewardDataWithRankSystemWithoutCurrency_v_1_0_3'"},
+      {"--set levelRewardVersion=3 --set isEnableHallFame=0", "LevelRewardDataWithoutCurrency_with_v_1_0_3'"},
+      {"--set levelRewardVersion=5 --set isEnableHallFame=1", "LevelRewardDataWithoutCurrency_with_v_1_0_1_4'"},
+      {"--set levelRewardVersion=1 --set isEnableHallFame=1", "LevelRewardDataWithCurrency_with_v_1_0_3'"},
+  };
+  for (const auto& c : cases) {
+    const RunResult run = RunGame("", std::string("--headless --autoplay 1 ") + c.sets + DataDir());
+    EXPECT_EQ(run.status, 0) << c.sets << run.output;
+    EXPECT_NE(run.output.find(std::string("reward schedule 'Data Manager/Rewards/") + c.schedule), std::string::npos)
+        << c.sets << "\n" << run.output;
+  }
+}
+
 // The data folder is the player's to edit: a hostile settings file there is named and left out.
 TEST_F(GameSessionTest, AHostileSettingsFileInTheDataFolderIsNamedAndTheGamePlaysOn) {
   std::filesystem::create_directories(dir / "data");

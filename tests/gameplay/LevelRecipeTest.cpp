@@ -20,6 +20,9 @@
 #include "gameplay/ContainerZone.h"
 #include "gameplay/LevelBonusController.h"
 #include "gameplay/LevelController.h"
+#include "content/SkinLook.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "gameplay/LevelRecipeTemplate.h"
 #include "gameplay/LevelRecipeTypes.h"
 #include "gameplay/LevelZone.h"
@@ -114,6 +117,28 @@ TEST_F(LevelRecipeTest, PiecesAreChildrenWithMeshCollidersAndBubblesSitBelowThem
   }
   EXPECT_GE(bubbles, 5);
   EXPECT_EQ(bubbles, level.Blueprint()->layout.BubbleCount());
+}
+
+TEST_F(LevelRecipeTest, ANewPopItSkinShowsOnEveryPieceAndBubbleOfTheToyBeingPlayed) {
+  engine::GameObject& root = Build(ThreeStrips());
+  auto skin = engine::Texture::Create("skin", engine::Image::Filled(2, 2, 10, 200, 30));
+  SkinLook::PopIt().Apply(skin, false);
+  int drawn = 0;
+  for (ContainerPopIt* part : root.GetComponent<LevelController>()->ContainerPopIts()) {
+    std::vector<engine::GameObject*> looks = {&part->PopItControllers()[0]->GetGameObject()};
+    for (PopItItem* bubble : part->GetPopItItems()) looks.push_back(&bubble->GetGameObject());
+    for (engine::GameObject* object : looks) {
+      const auto& material = object->GetComponent<engine::MeshRenderer>()->SharedMaterial();
+      EXPECT_EQ(material->MainTexture(), skin);
+      EXPECT_EQ(material->GetColor(), engine::Color::White());
+      ++drawn;
+    }
+  }
+  EXPECT_GT(drawn, 5);
+  SkinLook::PopIt().Reset();  // the plain look: the parts' own colours again
+  const auto& piece = root.GetComponent<LevelController>()->ContainerPopIts()[0]->PopItControllers()[0]->GetGameObject();
+  EXPECT_EQ(piece.GetComponent<engine::MeshRenderer>()->SharedMaterial()->MainTexture(), nullptr);
+  EXPECT_NE(piece.GetComponent<engine::MeshRenderer>()->SharedMaterial()->GetColor(), engine::Color::White());
 }
 
 TEST_F(LevelRecipeTest, ZonesHaveDropCollidersSwitchedOffAndBothHighlightMaterials) {
