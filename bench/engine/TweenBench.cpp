@@ -73,6 +73,56 @@ void BM_TweenFloat_Tweeny(benchmark::State& state) {
 }
 BENCHMARK(BM_TweenFloat_Tweeny);
 
+// Making 10,000 float tweens (the same as the step benchmarks make), counted once the manager and
+// its memory are warm: the tweens of the previous round are gone, outside the timed part.
+void BM_TweenCreate_Ours(benchmark::State& state) {
+  engine::Engine engine;
+  std::vector<float> values(kFloatTweens, 0.f);
+  engine::TweenManager& manager = engine::Tweens::Manager();
+  const auto makeAll = [&values] {
+    for (float& value : values)
+      engine::Tweens::To([&value] { return value; }, [&value](const float& v) { value = v; }, 1.0f, kLongSeconds)
+          .SetEase(engine::Ease::OutQuad);
+  };
+  const auto dropAll = [&manager] {
+    manager.KillAll(false);
+    manager.Update(0, 0);  // killed tweens leave at the end of an update
+  };
+  makeAll();
+  dropAll();
+  long allocations = 0;
+  for (auto _ : state) {
+    const long before = bench::AllocationCount();
+    makeAll();
+    allocations += bench::AllocationCount() - before;
+    state.PauseTiming();
+    dropAll();
+    state.ResumeTiming();
+  }
+  state.counters["allocs/tween"] = static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * kFloatTweens);
+  state.SetItemsProcessed(state.iterations() * kFloatTweens);
+}
+BENCHMARK(BM_TweenCreate_Ours);
+
+void BM_TweenCreate_Tweeny(benchmark::State& state) {
+  std::vector<tweeny::tween<float>> tweens;
+  tweens.reserve(kFloatTweens);
+  long allocations = 0;
+  for (auto _ : state) {
+    const long before = bench::AllocationCount();
+    for (int i = 0; i < kFloatTweens; ++i)
+      tweens.push_back(tweeny::from(0.f).to(1.f).during(kLongMilliseconds).via(tweeny::easing::quadraticOut));
+    allocations += bench::AllocationCount() - before;
+    benchmark::DoNotOptimize(tweens.data());
+    state.PauseTiming();
+    tweens.clear();
+    state.ResumeTiming();
+  }
+  state.counters["allocs/tween"] = static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * kFloatTweens);
+  state.SetItemsProcessed(state.iterations() * kFloatTweens);
+}
+BENCHMARK(BM_TweenCreate_Tweeny);
+
 // One whole engine frame of a scene of 1,000 objects, each with a running move.
 void BM_Frame1000Objects(benchmark::State& state) {
   engine::Engine engine;

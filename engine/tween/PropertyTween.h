@@ -9,12 +9,11 @@ namespace engine {
 
 // Interpolates one value from what the getter reads when the tween starts to an end value. With a
 // target the accessors receive the live object, and the tween ends quietly once it is gone; without
-// one they receive null.
-template <class T>
+// one they receive null. The accessors are kept as given (a lambda, a function pointer), so a step
+// calls the setter directly.
+template <class T, class Getter = std::function<T(Object*)>, class Setter = std::function<void(Object*, const T&)>>
 class PropertyTween : public TweenNode {
  public:
-  using Getter = std::function<T(Object*)>;
-  using Setter = std::function<void(Object*, const T&)>;
 
   PropertyTween(ObjectHandle targetHandle, Getter get, Setter set, const T& end, float passDuration)
       : TweenNode(passDuration, Ease::OutQuad), end_(end), set_(std::move(set)), get_(std::move(get)) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include <glm/vec3.hpp>
 
 #include "engine/tween/PropertyTween.h"
@@ -9,6 +11,8 @@ namespace engine {
 // round when the change is more than half a turn; Beyond360 turns by the raw difference.
 class RotationTween final : public PropertyTween<glm::vec3> {
  public:
+  using Getter = std::function<glm::vec3(Object*)>;
+  using Setter = std::function<void(Object*, const glm::vec3&)>;
   RotationTween(ObjectHandle targetHandle, Getter get, Setter set, const glm::vec3& end, float passDuration,
                 RotateMode mode);
 

@@ -3,6 +3,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/tween/TweenPool.h"
+
 namespace engine {
 
 // One callback slot of a tween. A callback may replace or clear its own slot while it runs.
@@ -31,6 +33,8 @@ class TweenCallback {
 // The callbacks of one tween, made when the first is set: most tweens have none, and leaving them
 // out keeps a running tween small.
 struct TweenCallbacks {
+  static void* operator new(std::size_t size) { return TweenPool::Allocate(size); }
+  static void operator delete(void* callbacks, std::size_t size) { TweenPool::Free(callbacks, size); }
   TweenCallback onStart, onUpdate, onStepComplete, onComplete, onKill;
 };
 

@@ -18,7 +18,7 @@ TweenCallbacks& TweenNode::Callbacks() {
   return *callbacks;
 }
 
-bool TweenNode::Advance(double dt) {
+bool TweenNode::AdvanceUnhurried(double dt) {
   if (delayElapsed_ < delay) {
     const double wait = delay - delayElapsed_;
     if (dt < wait) {
@@ -104,13 +104,6 @@ void TweenNode::Rewind() {
   passesDone_ = 0;
   completed_ = false;
   RewindValues();
-}
-
-float TweenNode::Progress(int loop, double passPosition) const {
-  float f = duration > 0 ? static_cast<float>(passPosition * inverseDuration_) : 1.f;
-  f = std::clamp(f, 0.f, 1.f);
-  if (loopType == LoopType::Yoyo && (loop & 1)) f = 1 - f;
-  return curve ? curve->Evaluate(f) : Easing::Evaluate(ease, f);
 }
 
 bool TweenNode::TargetGone() const { return target.index != 0 && Object::Resolve(target) == nullptr; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 
@@ -6,6 +7,7 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenCallback.h"
+#include "engine/tween/TweenPool.h"
 #include "engine/tween/TweenTypes.h"
 
 namespace engine {
@@ -21,6 +23,8 @@ class TweenNode {
   virtual ~TweenNode() = default;
   TweenNode(const TweenNode&) = delete;
   TweenNode& operator=(const TweenNode&) = delete;
+  static void* operator new(std::size_t size) { return TweenPool::Allocate(size); }
+  static void operator delete(void* node, std::size_t size) { TweenPool::Free(node, size); }
 
   float duration;  // one pass, seconds
   int loops = 1;   // -1: for ever
@@ -49,7 +53,14 @@ class TweenNode {
   double TotalDuration() const;  // infinity for endless loops
 
   // Top level: spends the delay first, then moves on by dt. False when the target is gone.
-  bool Advance(double dt);
+  bool Advance(double dt) {
+    // the common step: a started tween, its delay spent, moving within its first pass, nothing to raise
+    const double next = position_ + dt;
+    if (started_ && !callbacks && delayElapsed_ >= delay && next >= 0 && next < duration && loop_ == 0 &&
+        passesDone_ == 0 && !completed_ && !killed_)
+      return StepWithinFirstPass(next);
+    return AdvanceUnhurried(dt);
+  }
   // Moves to a point of the whole timeline (every pass, no delay), raising the callbacks on the way:
   // start (first time), values applied, update, step complete per finished pass, complete.
   bool Goto(double position);
@@ -69,7 +80,12 @@ class TweenNode {
 
  protected:
   // Eased progress 0..1 of a point within a pass; backward passes of a yoyo run the curve backwards.
-  float Progress(int loop, double passPosition) const;
+  float Progress(int loop, double passPosition) const {
+    float f = duration > 0 ? static_cast<float>(passPosition * inverseDuration_) : 1.f;
+    f = std::clamp(f, 0.f, 1.f);
+    if (loopType == LoopType::Yoyo && (loop & 1)) f = 1 - f;
+    return curve ? curve->Evaluate(f) : Easing::Evaluate(ease, f);
+  }
   bool TargetGone() const;  // a target was set and its object is gone
 
   virtual bool Begin() = 0;  // reads start values; false when the target is gone
@@ -84,6 +100,17 @@ class TweenNode {
     bool done;
   };
   Located Locate(double position) const;
+  bool AdvanceUnhurried(double dt);
+  bool StepWithinFirstPass(double position) {
+    inGoto_ = true;
+    const bool alive = ApplyPass(0, position);
+    if (alive) {
+      position_ = position;
+      if (callbacks && !killed_) RaisePassCallbacks({0, position, false});  // a setter gave it callbacks
+    }
+    inGoto_ = false;
+    return alive;
+  }
   bool GotoUnguarded(double position);
   void RaisePassCallbacks(const Located& where);
 

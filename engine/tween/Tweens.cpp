@@ -25,7 +25,7 @@ using Vec3Get = glm::vec3 (*)(Object*);
 using Vec3Set = void (*)(Object*, const glm::vec3&);
 
 std::unique_ptr<TweenNode> Vec3Tween(Transform& t, Vec3Get get, Vec3Set set, const glm::vec3& to, float duration) {
-  return std::make_unique<PropertyTween<glm::vec3>>(t.Handle(), get, set, to, duration);
+  return std::make_unique<PropertyTween<glm::vec3, Vec3Get, Vec3Set>>(t.Handle(), get, set, to, duration);
 }
 
 // One axis of a vector property; the other axes are read fresh at every update, so they stay free
@@ -38,7 +38,8 @@ std::unique_ptr<TweenNode> AxisTween(Transform& t, Vec3Get get, Vec3Set set, Axi
     v[i] = value;
     set(o, v);
   };
-  return std::make_unique<PropertyTween<float>>(t.Handle(), getAxis, setAxis, to, duration);
+  return std::make_unique<PropertyTween<float, decltype(getAxis), decltype(setAxis)>>(t.Handle(), getAxis, setAxis, to,
+                                                                                      duration);
 }
 
 }  // namespace

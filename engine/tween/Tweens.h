@@ -62,15 +62,17 @@ Tween Tweens::To(Target& target, Get get, Set set, const T& end, float duration)
   static_assert(std::is_base_of_v<Object, Target>, "the target is an engine object");
   auto getter = [get](Object* object) -> T { return get(static_cast<Target&>(*object)); };
   auto setter = [set](Object* object, const T& value) { set(static_cast<Target&>(*object), value); };
-  return Start(std::make_unique<PropertyTween<T>>(static_cast<const Object&>(target).Handle(), std::move(getter),
-                                                  std::move(setter), end, duration));
+  using Node = PropertyTween<T, decltype(getter), decltype(setter)>;
+  return Start(std::make_unique<Node>(static_cast<const Object&>(target).Handle(), std::move(getter),
+                                      std::move(setter), end, duration));
 }
 
 template <class T, class Get, class Set>
 Tween Tweens::To(Get get, Set set, const T& end, float duration) {
   auto getter = [get](Object*) -> T { return get(); };
   auto setter = [set](Object*, const T& value) { set(value); };
-  return Start(std::make_unique<PropertyTween<T>>(ObjectHandle{}, std::move(getter), std::move(setter), end, duration));
+  using Node = PropertyTween<T, decltype(getter), decltype(setter)>;
+  return Start(std::make_unique<Node>(ObjectHandle{}, std::move(getter), std::move(setter), end, duration));
 }
 
 }  // namespace engine
