@@ -11,3 +11,5 @@ cmake --build build-test -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-test --output-on-failure -j "$jobs" --timeout 300
+# every fuzz target, briefly: they keep building (with clang, in build-fuzz/) and keep finding nothing
+scripts/fuzz.sh --brief

@@ -6,7 +6,9 @@ set -euo pipefail
 common=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libglm-dev
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libfmt-dev libcli11-dev libstb-dev
   libgl-dev libopengl-dev libegl-dev libgl1-mesa-dri fonts-dejavu-core fonts-comfortaa)
-test_only=(libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev xvfb xauth default-jdk-headless)
+# clang and its runtime (libFuzzer is only recommended by clang, so it is named) build the fuzz targets
+test_only=(libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev xvfb xauth default-jdk-headless
+  clang libclang-rt-14-dev)
 bench_only=(libbenchmark-dev libtweeny-dev)
 
 case "${1:-run}" in

@@ -28,14 +28,7 @@ DataAsset* AssetDatabase::Load(std::string_view path) {
     return nullptr;
   }
   const JsonReader::Result read = JsonReader::ReadFile(file);
-  if (!read.ok) {
-    Log::Error("broken asset " + read.error);
-    return nullptr;
-  }
-  if (!read.value.is_object()) {
-    Log::Error("asset " + file.string() + " is not a valid JSON object");
-    return nullptr;
-  }
+  if (!IsAssetDocument(read, file.string())) return nullptr;
   try {
     Read(key, read.value, true);
   } catch (const AssetError& error) {
@@ -45,6 +38,29 @@ DataAsset* AssetDatabase::Load(std::string_view path) {
   }
   auto it = assets_.find(key);
   return it == assets_.end() ? nullptr : it->second.get();
+}
+
+std::unique_ptr<DataAsset> AssetDatabase::ReadText(const std::string& path, std::string_view text) {
+  const JsonReader::Result read = JsonReader::Parse(text, path);
+  if (!IsAssetDocument(read, path)) return nullptr;
+  try {
+    return Read(path, read.value, false);
+  } catch (const AssetError& error) {
+    Log::Error(std::string("broken asset ") + error.what());
+    return nullptr;
+  }
+}
+
+bool AssetDatabase::IsAssetDocument(const JsonReader::Result& read, const std::string& source) {
+  if (!read.ok) {
+    Log::Error("broken asset " + read.error);
+    return false;
+  }
+  if (!read.value.is_object()) {
+    Log::Error("asset " + source + " is not a valid JSON object");
+    return false;
+  }
+  return true;
 }
 
 std::unique_ptr<DataAsset> AssetDatabase::Read(const std::string& path, const nlohmann::json& document,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/DataAsset.h"
+#include "engine/core/JsonReader.h"
 
 namespace engine {
 
@@ -47,12 +48,16 @@ class AssetDatabase {
   T* Add(std::string path, std::unique_ptr<T> asset, std::uint64_t id = 0) {
     return static_cast<T*>(Add(std::move(path), std::unique_ptr<DataAsset>(std::move(asset)), id));
   }
+  // An asset read from text the way Load reads a file, but not kept (what it refers to is loaded and
+  // kept as usual). Null, with the error in the log, when it is broken.
+  std::unique_ptr<DataAsset> ReadText(const std::string& path, std::string_view text);
   // A fresh in-memory copy read from the same authored fields; the shipped asset stays untouched.
   std::unique_ptr<DataAsset> Instantiate(const DataAsset& asset);
   bool IsLoaded(std::string_view path) const { return assets_.find(path) != assets_.end(); }
   size_t Count() const { return assets_.size(); }
 
  private:
+  static bool IsAssetDocument(const JsonReader::Result& read, const std::string& source);
   std::unique_ptr<DataAsset> Read(const std::string& path, const nlohmann::json& document, bool cacheFirst);
 
   std::filesystem::path root_;

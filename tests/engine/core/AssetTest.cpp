@@ -109,6 +109,19 @@ TEST_F(AssetTest, BrokenAssetsAreReportedWithPathAndField) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Missing/thing"));
 }
 
+TEST_F(AssetTest, AssetsReadFromTextAreNotKept) {
+  const std::unique_ptr<DataAsset> read =
+      engine.Assets().ReadText("Shop/Text", R"({"type": "PriceList", "fields": {"price": 9}})");
+  ASSERT_NE(dynamic_cast<PriceList*>(read.get()), nullptr);
+  EXPECT_EQ(static_cast<PriceList*>(read.get())->price, 9);
+  EXPECT_FALSE(engine.Assets().IsLoaded("Shop/Text"));
+  LogCapture log;
+  EXPECT_EQ(engine.Assets().ReadText("Shop/Text", "{\"type\": \"PriceList\",\n 1e309}"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Shop/Text:2:"));
+  EXPECT_EQ(engine.Assets().ReadText("Shop/Text", R"({"type": "PriceList", "fields": {}})"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "'price'"));
+}
+
 TEST_F(AssetTest, AnInstantiatedCopyLeavesTheShippedAssetUntouched) {
   Write("Shop/Prices", R"({"type": "PriceList", "fields": {"price": 300}})");
   auto* shipped = Resources::Load<PriceList>("Shop/Prices");
