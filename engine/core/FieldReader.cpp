@@ -1,6 +1,7 @@
 #include "engine/core/FieldReader.h"
 
 #include "engine/core/AssetError.h"
+#include "engine/core/JsonReader.h"
 
 namespace engine {
 
@@ -38,7 +39,8 @@ std::vector<FieldReader> FieldReader::Elements(std::string_view name, std::strin
 }
 
 void FieldReader::Fail(std::string_view field, std::string_view message) const {
-  throw AssetError(path_, FieldName(field), std::string(message));
+  // the message may quote what the file held, which could be a megabyte long
+  throw AssetError(path_, FieldName(field), JsonReader::Cut(message));
 }
 
 template <class T>

@@ -122,6 +122,14 @@ TEST_F(AssetTest, AssetsReadFromTextAreNotKept) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "'price'"));
 }
 
+TEST_F(AssetTest, WhatAFileHeldIsEchoedCut) {
+  LogCapture log;
+  EXPECT_EQ(engine.Assets().ReadText("Shop/Long", R"({"type": ")" + std::string(100000, 'T') + R"("})"), nullptr);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_LT(log.Lines()[0].text.size(), 400u);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "names the unknown asset type 'TTT"));
+}
+
 TEST_F(AssetTest, AnInstantiatedCopyLeavesTheShippedAssetUntouched) {
   Write("Shop/Prices", R"({"type": "PriceList", "fields": {"price": 300}})");
   auto* shipped = Resources::Load<PriceList>("Shop/Prices");
