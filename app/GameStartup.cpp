@@ -57,6 +57,8 @@ std::string GameStartup::SceneFile(const std::string& folder, const std::string&
 
 void GameStartup::RegisterScenes(engine::Engine& engine, std::function<void()> onGameLoaded) {
   engine::SceneManager& scenes = engine.Scenes();
+  // a scene is read and built within one frame, so a panel asked for shows in the next frame
+  scenes.SetAsyncFrames(1);
   scenes.RegisterFile(kLoadingScene, SceneFile("Scenes", kLoadingScene));
   scenes.RegisterFile(kGameScene, SceneFile("Scenes", kGameScene));
   // each panel is a scene of the panel's own name, loaded beside the game scene when shown

@@ -14,8 +14,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/di/Container.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiTypes.h"
+#include "screens/LoadingManager.h"
 #include "screens/ScreensTypes.h"
 #include "ui_framework/GameScenes.h"
 #include "ui_framework/GameUIInstaller.h"
@@ -132,6 +135,34 @@ TEST_F(PanelSceneTest, AFaultInAPanelSceneNamesFileObjectAndFieldAndShowsNothing
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Panel 'BrokenPanel' is not shown"));
   EXPECT_FALSE(ui->IsOpened("BrokenPanel"));
   EXPECT_FALSE(ui->IsLoading("BrokenPanel"));
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped loading scene: its bar fills, and it is gone in the frame the game scene arrives.
+TEST(LoadingSceneTest, TheLoadingScreenIsGoneByTheFirstFrameOfTheGame) {
+  engine::Engine engine;
+  engine::ui::RegisterUiTypes();
+  RegisterScreensTypes();
+  engine::LogCapture log;
+  engine.Scenes().RegisterFile("Loading", (engine.Assets().Root() / "Scenes" / "Loading.json").string());
+  engine.Scenes().Register("Game", [](engine::Scene&) {});
+  engine.Scenes().LoadScene("Loading");
+  auto* loading = engine::GameObject::FindObjectOfType<LoadingManager>();
+  ASSERT_NE(loading, nullptr);
+  ASSERT_TRUE(loading->LoadingBar);
+  bool ready = false;
+  loading->isSdkReady = [&] { return ready; };
+  loading->sdkReadyProgress = [&] { return ready ? 1.0f : 0.5f; };
+  engine.StepFrames(3);
+  EXPECT_NEAR(loading->LoadingBar->Value(), 0.25f, 1e-4);
+  EXPECT_FALSE(engine::ui::Canvas::ActiveRootCanvases().empty());
+  ready = true;
+  ASSERT_TRUE(engine.StepUntil([&] { return engine.Scenes().GetSceneByName("Game") != nullptr; }, 2));
+  EXPECT_TRUE(engine::ui::Canvas::ActiveRootCanvases().empty()) << "the loading screen is still drawn";
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
 }  // namespace
