@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/EnabledRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
@@ -31,7 +32,19 @@ I* As(const Ref<Component>& ref) {
 
 }  // namespace
 
-EventSystem* EventSystem::Current() { return GameObject::FindObjectOfType<EventSystem>(); }
+// The first of the enabled event systems in object order, as a search of every object would find it;
+// only while none has been enabled yet (a scene still being built) is every object searched.
+EventSystem* EventSystem::Current() {
+  EventSystem* first = nullptr;
+  if (auto* registry = Engine::Current().FindService<EnabledRegistry<EventSystem>>())
+    for (EventSystem* candidate : registry->All()) {
+      if (candidate->IsPendingDestroy() || !candidate->GetGameObject().IsInLoadedScene() ||
+          !candidate->IsActiveAndEnabled())
+        continue;
+      if (!first || candidate->Handle().index < first->Handle().index) first = candidate;
+    }
+  return first ? first : GameObject::FindObjectOfType<EventSystem>();
+}
 
 std::vector<Graphic*> EventSystem::RaycastAll(glm::vec2 screen) {
   std::vector<Graphic*> hits;
@@ -141,7 +154,12 @@ void EventSystem::CancelPress(const PointerEventData& data) {
   hovered_.Reset();
 }
 
-void EventSystem::OnDisable() { CancelPress({lastPosition_, pressPosition_, {0, 0}}); }
+void EventSystem::OnEnable() { Engine::Current().Service<EnabledRegistry<EventSystem>>().Add(*this); }
+
+void EventSystem::OnDisable() {
+  CancelPress({lastPosition_, pressPosition_, {0, 0}});
+  if (auto* registry = Engine::Current().FindService<EnabledRegistry<EventSystem>>()) registry->Remove(*this);
+}
 
 void EventSystem::SetSelected(GameObject* object) {
   GameObject* old = selected_.Get();

@@ -43,6 +43,7 @@ class EventSystem : public Component {
 
  protected:
   void Update() override;
+  void OnEnable() override;
   void OnDisable() override;
 
  private:
