@@ -68,6 +68,7 @@ void AdOverlay::Build() {
   panel_->SetActive(false);
 }
 
+std::string AdOverlay::TitleText() const { return title_->GetText(); }
 std::string AdOverlay::CountdownText() const { return countdown_->GetText(); }
 bool AdOverlay::IsShown() const { return panel_->ActiveSelf(); }
 
@@ -76,7 +77,8 @@ void AdOverlay::Update() {
   if (panel_->ActiveSelf() != showing.has_value()) panel_->SetActive(showing.has_value());
   if (!showing) return;
   const bool rewarded = showing->kind == AdKind::Rewarded;
-  title_->SetText(std::string(rewarded ? "Rewarded ad" : "Advertisement") + "\n" + showing->placement);
+  // the placement is the game's own name for the moment, not for the player's eyes
+  title_->SetText(rewarded ? "Rewarded ad" : "Advertisement");
   const int seconds = static_cast<int>(std::ceil(std::max(0.0, showing->remaining)));
   countdown_->SetText((rewarded ? "Reward in " : "Ends in ") + std::to_string(seconds) + " s");
 }

@@ -11,8 +11,9 @@ class Text;
 class SimulatedAds;
 
 // The on-screen face of a simulated ad: a full-screen panel over the game (it takes every touch
-// while it shows) with the placement, the countdown and a close button. It follows the ads model
-// every frame; closing before the countdown ends forfeits the reward.
+// while it shows, through the scene's event system) with the kind of ad, the countdown and a close
+// button. It follows the ads model every frame; closing before the countdown ends forfeits the
+// reward.
 class AdOverlay : public engine::Component {
  public:
   static constexpr int kSortingOrder = 30000;
@@ -21,6 +22,7 @@ class AdOverlay : public engine::Component {
   static AdOverlay* Create(SimulatedAds& ads);
 
   engine::ui::Button* CloseButton() const { return close_; }
+  std::string TitleText() const;
   std::string CountdownText() const;
   bool IsShown() const;
 

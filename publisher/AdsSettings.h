@@ -15,6 +15,10 @@ struct AdsSettings {
   // The least real time from the end of one interstitial to the next, as ad networks pace them;
   // rewarded ads, which the player asks for, are not paced.
   double interstitialPacingSeconds = 45;
+  // As mediation is commonly set up, a session shows no interstitial in its first seconds, nor
+  // before the player has completed this many levels: a new player first plays undisturbed.
+  double interstitialSessionDelaySeconds = 60;
+  int interstitialLevelsCompletedFirst = 1;
 
   // "none" or "simulated", as the command line gives it; false for anything else.
   static bool ParseMode(std::string_view text, AdsMode& mode) {

@@ -1,5 +1,7 @@
 #include "publisher/SimulatedAds.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace {
@@ -12,8 +14,14 @@ bool SimulatedAds::IsAvailable(AdKind kind, const std::string& placement) const 
 }
 
 bool SimulatedAds::IsPaced(AdKind kind) const {
-  return kind == AdKind::Interstitial && sinceInterstitial_ && *sinceInterstitial_ < settings_.interstitialPacingSeconds;
+  if (kind != AdKind::Interstitial) return false;
+  return sessionSeconds_ < settings_.interstitialSessionDelaySeconds ||
+         levelsCompleted_ < settings_.interstitialLevelsCompletedFirst ||
+         (sinceInterstitial_ && *sinceInterstitial_ < settings_.interstitialPacingSeconds);
 }
+
+void SimulatedAds::NoteLevelStarted(int level) { levelsCompleted_ = std::max(levelsCompleted_, level - 1); }
+void SimulatedAds::NoteLevelCompleted(int level) { levelsCompleted_ = std::max(levelsCompleted_, level); }
 
 void SimulatedAds::SetAvailable(const std::string& placement, bool available) {
   if (available)
@@ -36,6 +44,7 @@ void SimulatedAds::Show(AdKind kind, const std::string& placement, ClosedCallbac
 }
 
 void SimulatedAds::Tick(double realSeconds) {
+  sessionSeconds_ += realSeconds;
   if (sinceInterstitial_) *sinceInterstitial_ += realSeconds;
   if (!showing_) return;
   showing_->remaining -= realSeconds;

@@ -14,10 +14,12 @@ float TesseraSdk::ReadyProgress() { return Runtime().ReadyProgress(); }
 
 void TesseraSdk::ReportLevelStarted(int level) {
   Runtime().Report({{"call", "ReportLevelStarted"}, {"level", level}});
+  Runtime().Ads().NoteLevelStarted(level);
 }
 
 void TesseraSdk::ReportLevelCompleted(int level, int score) {
   Runtime().Report({{"call", "ReportLevelCompleted"}, {"level", level}, {"score", score}});
+  Runtime().Ads().NoteLevelCompleted(level);
 }
 
 void TesseraSdk::ReportEvent(const std::string& eventName, int value) {

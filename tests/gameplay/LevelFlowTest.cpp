@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "gameplay/LevelConductor.h"
 #include "gameplay/LevelProgress.h"
+#include "publisher/PublisherRuntime.h"
+#include "publisher/TesseraSdk.h"
 
 namespace {
 
@@ -172,6 +174,10 @@ TEST_F(LevelFlowTest, NewLevelInterstitialWaitsForThePanelsToStopAnimating) {
   auto owned = std::make_unique<ProgressSpy>();
   ProgressSpy& spy = *owned;
   LevelProgress::Set(std::move(owned));  // the fixture puts the default back
+  AdsSettings ads;  // an SDK that would show one at once, without its start-of-session pause
+  ads.interstitialSessionDelaySeconds = 0;
+  ads.interstitialLevelsCompletedFirst = 0;
+  TesseraSdk::Runtime().Ads() = SimulatedAds(ads);
   engine::LogCapture log;
   Generate(TenBubbles());
   EXPECT_EQ(spy.newLevels, 1);

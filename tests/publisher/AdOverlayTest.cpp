@@ -26,6 +26,8 @@ class AdOverlayTest : public PublisherFixture {
   void SetUp() override {
     PublisherOptions options;
     options.ads = {AdsMode::Simulated, 3, 2, {}};
+    options.ads.interstitialSessionDelaySeconds = 0;
+    options.ads.interstitialLevelsCompletedFirst = 0;
     StartReady(options);
     auto* events = GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
     events->SetPointerSource([this] {
@@ -69,6 +71,7 @@ TEST_F(AdOverlayTest, ShowsOnlyWhileAnAdRuns) {
   EXPECT_FALSE(Overlay().IsShown());
   ShowRewarded();
   EXPECT_TRUE(Overlay().IsShown());
+  EXPECT_EQ(Overlay().TitleText(), "Rewarded ad");  // the placement is not the player's business
   EXPECT_EQ(Overlay().CountdownText(), "Reward in 3 s");
   engine_.StepFrames(70);
   EXPECT_EQ(Overlay().CountdownText(), "Reward in 2 s");

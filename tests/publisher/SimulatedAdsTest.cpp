@@ -11,6 +11,18 @@
 
 namespace {
 
+// Settings without the start of session rules, for tests of what comes after them.
+AdsSettings Unpaced(AdsSettings settings) {
+  settings.interstitialSessionDelaySeconds = 0;
+  settings.interstitialLevelsCompletedFirst = 0;
+  return settings;
+}
+PublisherOptions UnpacedOptions() {
+  PublisherOptions options;
+  options.ads = Unpaced(options.ads);
+  return options;
+}
+
 // What a rewarded ad's close callback heard.
 struct Closed {
   std::vector<bool> calls;
@@ -46,7 +58,7 @@ TEST(SimulatedAdsTest, ClosingBeforeTheEndReportsFalse) {
 }
 
 TEST(SimulatedAdsTest, AvailabilityIsPerPlacementAndOneAdAtATime) {
-  SimulatedAds ads({AdsMode::Simulated, 5, 3, {"b"}});
+  SimulatedAds ads(Unpaced({AdsMode::Simulated, 5, 3, {"b"}}));
   EXPECT_TRUE(ads.IsAvailable(AdKind::Rewarded, "a"));
   EXPECT_FALSE(ads.IsAvailable(AdKind::Rewarded, "b"));
   ads.SetAvailable("b", true);
@@ -66,7 +78,7 @@ TEST(SimulatedAdsTest, AvailabilityIsPerPlacementAndOneAdAtATime) {
 }
 
 TEST(SimulatedAdsTest, InterstitialsArePacedFromTheEndOfTheLastOneAndRewardedAdsAreNot) {
-  SimulatedAds ads({AdsMode::Simulated, 5, 3, {}, true, 45});
+  SimulatedAds ads(Unpaced({AdsMode::Simulated, 5, 3, {}, true, 45}));
   ads.Show(AdKind::Interstitial, "a", nullptr);
   ads.Tick(2);
   ads.Close();  // closed early counts as shown
@@ -81,6 +93,33 @@ TEST(SimulatedAdsTest, InterstitialsArePacedFromTheEndOfTheLastOneAndRewardedAds
   EXPECT_FALSE(ads.IsAvailable(AdKind::Interstitial, "b"));
   ads.Tick(0.2);
   EXPECT_TRUE(ads.IsAvailable(AdKind::Interstitial, "b"));
+}
+
+TEST(SimulatedAdsTest, ANewPlayerSeesNoInterstitialInTheFirstMinuteNorBeforeTheFirstLevelIsDone) {
+  SimulatedAds ads({});
+  ads.NoteLevelStarted(1);
+  EXPECT_FALSE(ads.IsAvailable(AdKind::Interstitial, "a"));
+  EXPECT_TRUE(ads.IsAvailable(AdKind::Rewarded, "a"));  // the player asks for these
+  ads.Tick(59.9);
+  ads.NoteLevelCompleted(1);
+  ads.NoteLevelStarted(2);
+  EXPECT_FALSE(ads.IsAvailable(AdKind::Interstitial, "a"));
+  ads.Tick(0.2);
+  ASSERT_TRUE(ads.IsAvailable(AdKind::Interstitial, "a"));
+  ads.Show(AdKind::Interstitial, "a", nullptr);
+  ads.Tick(3);
+  EXPECT_FALSE(ads.IsAvailable(AdKind::Interstitial, "a"));  // then the spacing between two
+  ads.Tick(45);
+  EXPECT_TRUE(ads.IsAvailable(AdKind::Interstitial, "a"));
+}
+
+TEST(SimulatedAdsTest, AReturningPlayerWaitsOnlyForTheFirstMinute) {
+  SimulatedAds ads({});
+  ads.NoteLevelStarted(7);
+  ads.Tick(59);
+  EXPECT_FALSE(ads.IsAvailable(AdKind::Interstitial, "a"));
+  ads.Tick(1);
+  EXPECT_TRUE(ads.IsAvailable(AdKind::Interstitial, "a"));
 }
 
 TEST(SimulatedAdsTest, WithoutAdsNothingIsEverAvailable) {
@@ -103,6 +142,15 @@ TEST(SimulatedAdsTest, TheCallbackMayShowTheNextAd) {
 }
 
 class AdsThroughTheSdkTest : public PublisherFixture {};
+
+TEST_F(AdsThroughTheSdkTest, TheLevelsTheGameReportsOpenTheInterstitials) {
+  StartReady();
+  engine_.StepFrames(61 * 60);
+  EXPECT_FALSE(TesseraSdk::IsInterstitialReady(TesseraAdsType::InterstitialNewLevel));
+  TesseraSdk::ReportLevelStarted(1);
+  TesseraSdk::ReportLevelCompleted(1, 0);
+  EXPECT_TRUE(TesseraSdk::IsInterstitialReady(TesseraAdsType::InterstitialNewLevel));
+}
 
 TEST_F(AdsThroughTheSdkTest, RewardedAdsRunOnRealTimeEvenWhenTheGameIsPaused) {
   PublisherOptions options;
@@ -128,7 +176,7 @@ void PrintTo(const Moment& c, std::ostream* os) { *os << c.placement; }
 class InterstitialMoments : public PublisherFixture, public testing::WithParamInterface<Moment> {};
 
 TEST_P(InterstitialMoments, EachMomentTriesItsOwnPlacement) {
-  StartReady();
+  StartReady(UnpacedOptions());
   GetParam().launch();
   ASSERT_TRUE(Runtime().Ads().Current());
   EXPECT_EQ(Runtime().Ads().Current()->placement, GetParam().placement);
@@ -152,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.placement); });
 
 TEST_F(AdsThroughTheSdkTest, AnInterstitialAlreadyShowingLetsTheNextMomentPass) {
-  StartReady();
+  StartReady(UnpacedOptions());
   TesseraAdsManager::LaunchInterstitialPlayAchievementSimple();
   TesseraAdsManager::LaunchInterstitialNewLevel();
   ASSERT_TRUE(Runtime().Ads().Current());
