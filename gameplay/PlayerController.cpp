@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "feedback/VibroManager.h"
 #include "gameplay/ContainerPopIt.h"
@@ -56,11 +57,13 @@ ContainerPopIt* PlayerController::PartOf(const engine::Collider& collider) {
 }
 
 bool PlayerController::RaycastToUI() const {
-  const engine::ui::GraphicRaycaster* ui = m_graphicRaysterUI.Get();
-  if (!ui) return false;
+  const glm::vec2 pointer = engine::Input::MousePosition();
   std::vector<engine::ui::Graphic*> hits;
-  ui->Raycast(engine::Input::MousePosition(), hits);
-  return !hits.empty();
+  if (const engine::ui::GraphicRaycaster* ui = m_graphicRaysterUI.Get()) ui->Raycast(pointer, hits);
+  if (!hits.empty()) return true;
+  // Whatever else the UI shows over the level (a simulated ad covers the whole screen) takes the
+  // press as well: a touch belongs to the front-most thing under the finger.
+  return !engine::ui::EventSystem::RaycastAll(pointer).empty();
 }
 
 void PlayerController::Update() {

@@ -133,8 +133,29 @@ TEST_F(PlayerControllerTest, PressOnTheInterfaceNeitherPicksNorPopsUntilReleased
   EXPECT_FALSE(controller->StartFromRaycast());
   EXPECT_FALSE(part.IsUse());
   controller->OnHidePanel();  // the panel is gone: the same press picks the part
+  canvasObject->SetActive(false);
   Press(at);
   EXPECT_EQ(controller->TargetObject(), &part.GetTransform());
+}
+
+// An ad or a dialog over the level is not the game panel, and still takes the press.
+TEST_F(PlayerControllerTest, AnyInterfaceOverTheLevelTakesThePress) {
+  ContainerPopIt& part = First();
+  const glm::vec2 at = At(part);
+  engine::GameObject* cover = engine::GameObject::Create("Cover");
+  cover->AddComponent<engine::ui::Canvas>();
+  cover->AddComponent<engine::ui::GraphicRaycaster>();
+  engine::GameObject* panel = engine::GameObject::Create("Panel", &cover->GetTransform());
+  engine::ui::RectTransform::Of(*panel).SetAnchors({0, 0}, {1, 1});
+  engine::ui::RectTransform::Of(*panel).SetSizeDelta({0, 0});
+  panel->AddComponent<engine::ui::Image>();
+  const glm::vec3 before = part.GetTransform().Position();
+  Press(at);
+  EXPECT_TRUE(controller->StartFromRaycast());
+  DragTo(at, ScreenOf(part.FinishPosition()));
+  Release(ScreenOf(part.FinishPosition()));
+  EXPECT_FALSE(part.IsUse());
+  EXPECT_EQ(part.GetTransform().Position(), before);
 }
 
 TEST_F(PlayerControllerTest, LockedTouchFreezesADragUntilUnlocked) {
