@@ -1,6 +1,7 @@
 #pragma once
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine::test {
@@ -24,20 +25,26 @@ inline std::string Repeated(const std::string& piece, size_t count) {
 }
 
 inline std::vector<HostileJson> HostileJsonShapes() {
-  const std::string head = "{\"type\": \"X\",\n\"fields\": ";  // the shape starts at line 2, column 11, one level deep
+  // the shape starts at line 2, column 11, one level deep; appended rather than added with +, which
+  // GCC 12 at -O2 mistakes for an overlapping copy (its bug 105651)
+  const auto inFields = [](std::string_view shape) {
+    std::string text = "{\"type\": \"X\",\n\"fields\": ";
+    text.append(shape);
+    return text;
+  };
   return {
-      {"BeyondDouble", head + "{\"v\": 1e309}}", "2:21:"},
-      {"BeyondDoubleNegative", head + "{\"v\": -1e309}}", "2:22:"},
-      {"FourHundredDigits", head + "{\"v\": " + std::string(400, '9') + "}}", "2:416:"},
-      {"DeepArrays", head + Repeated("[", 100000), "2:266:"},
-      {"DeepObjects", head + Repeated("{\"a\":", 100000), "2:1286:"},
-      {"DeepArraysClosed", head + Repeated("[", 100000) + Repeated("]", 100000) + "}", "2:266:"},
-      {"Truncated", head + "{\"v\": [1, 2", "2:22:"},
-      {"NulInAString", head + std::string("{\"v\": \"a\0b\"}}", 14), "2:19:"},
-      {"NulBetweenValues", head + std::string("{\"v\": 1\0}}", 11), "2:18:"},
-      {"HugeUnterminatedString", head + "{\"v\": \"" + std::string(1 << 20, 'x'), "2:1048594:"},
-      {"InvalidUtf8", head + "{\"v\": \"\xff\xfe\"}}", "2:18:"},
-      {"LoneSurrogate", head + "{\"v\": \"\\ud800\"}}", "2:24:"},
+      {"BeyondDouble", inFields("{\"v\": 1e309}}"), "2:21:"},
+      {"BeyondDoubleNegative", inFields("{\"v\": -1e309}}"), "2:22:"},
+      {"FourHundredDigits", inFields(std::string("{\"v\": ").append(400, '9').append("}}")), "2:416:"},
+      {"DeepArrays", inFields(Repeated("[", 100000)), "2:266:"},
+      {"DeepObjects", inFields(Repeated("{\"a\":", 100000)), "2:1286:"},
+      {"DeepArraysClosed", inFields(Repeated("[", 100000).append(Repeated("]", 100000)).append("}")), "2:266:"},
+      {"Truncated", inFields("{\"v\": [1, 2"), "2:22:"},
+      {"NulInAString", inFields(std::string_view("{\"v\": \"a\0b\"}}", 14)), "2:19:"},
+      {"NulBetweenValues", inFields(std::string_view("{\"v\": 1\0}}", 11)), "2:18:"},
+      {"HugeUnterminatedString", inFields(std::string("{\"v\": \"").append(1 << 20, 'x')), "2:1048594:"},
+      {"InvalidUtf8", inFields("{\"v\": \"\xff\xfe\"}}"), "2:18:"},
+      {"LoneSurrogate", inFields("{\"v\": \"\\ud800\"}}"), "2:24:"},
       {"Empty", "", "1:1:"},
   };
 }

@@ -130,7 +130,8 @@ TEST(JsonReaderTest, EchoesAreCutAndStayUtf8) {
   // a cut never splits a character
   const std::string euros = JsonReader::Cut(Repeated("\xe2\x82\xac", 100));
   EXPECT_EQ(euros, Repeated("\xe2\x82\xac", 67) + "...");
-  EXPECT_EQ(JsonReader::Echo(nlohmann::json(std::string(1000, 'y'))), "\"" + std::string(JsonReader::kEchoLimit - 1, 'y') + "...");
+  EXPECT_EQ(JsonReader::Echo(nlohmann::json(std::string(1000, 'y'))),
+            std::string("\"").append(JsonReader::kEchoLimit - 1, 'y').append("..."));
   EXPECT_EQ(JsonReader::Echo(nlohmann::json{{"a", 1}}), "{\"a\":1}");
 }
 

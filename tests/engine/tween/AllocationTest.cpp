@@ -32,7 +32,7 @@ class TweenAllocationTest : public TweenTest {
   // Endless tweens of every kind, with callbacks, so that every step keeps running them.
   void StartMix(int objects) {
     for (int i = 0; i < objects; ++i) {
-      Transform& t = GameObject::Create("o" + std::to_string(i))->GetTransform();
+      Transform& t = GameObject::Create(std::string("o").append(std::to_string(i)))->GetTransform();
       Tweens::LocalMove(t, {1, 2, 3}, 0.5f).SetLoops(-1, LoopType::Yoyo).OnUpdate([this] { ++updates; });
       Tweens::LocalRotate(t, {0, 270, 0}, 0.75f).SetLoops(-1, LoopType::Incremental);
       Tweens::ScaleAxis(t, Axis::Y, 2, 0.3f).SetLoops(-1).SetEase(AnimationCurve::EaseInOut(0, 0, 1, 1));

@@ -16,7 +16,7 @@ class LayoutGroupTest : public UiFixture {
   std::vector<RectTransform*> AddChildren(int count, glm::vec2 size) {
     std::vector<RectTransform*> children;
     for (int i = 0; i < count; ++i)
-      children.push_back(MakeRect("c" + std::to_string(i), &group->GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
+      children.push_back(MakeRect(std::string("c").append(std::to_string(i)), &group->GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
                                   {0, 0}, size));
     return children;
   }
