@@ -16,7 +16,19 @@ function(pop_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   pop_target_options(${name})
+  pop_quiet_gcc12_string_false_positives(${name})
   pop_discover_tests(${name})
+endfunction()
+
+# GCC 12 at -O2 takes `"literal" + std::string` and small vector copies, inlined, for overlapping or
+# oversized copies (its bugs 105651 and 105329). Test programs build such names and bytes in every
+# other line, so in their optimised builds only these three warnings are off; the game's own code keeps
+# them and is rewritten where they fire.
+function(pop_quiet_gcc12_string_false_positives name)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${name} PRIVATE
+      $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread>)
+  endif()
 endfunction()
 
 # pop_discover_tests(TARGET): one ctest test per GoogleTest test of the program.
