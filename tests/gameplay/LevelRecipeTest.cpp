@@ -382,8 +382,8 @@ TEST_F(ShippedLevelsTest, EveryRecipeLoadsAndBothCataloguesHoldFiftyLevelsOfTwen
   const auto recipes = engine.Assets().LoadAll<LevelRecipeTemplate>("Levels/Recipes");
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << (log.Lines().empty() ? "" : log.Lines()[0].text);
   EXPECT_GT(recipes.size(), 100u);
-  for (const CatalogueRule& rule : {CatalogueRule{"Data Manager/Levels/LevelDataEasy", 2, 3, 1, 1000},
-                                    CatalogueRule{"Data Manager/Levels/LevelDataBase", 3, 6, 20, 80}}) {
+  for (const CatalogueRule& rule : {CatalogueRule{"Data Manager/Levels/LevelDataEasy", 2, 5, 1, 1000},
+                                    CatalogueRule{"Data Manager/Levels/LevelDataBase", 3, 8, 20, 80}}) {
     auto* catalogue = engine.Assets().Load<LevelData>(rule.path);
     ASSERT_NE(catalogue, nullptr) << rule.path;
     EXPECT_GE(catalogue->m_levels.size(), 50u);
@@ -401,6 +401,43 @@ TEST_F(ShippedLevelsTest, EveryRecipeLoadsAndBothCataloguesHoldFiftyLevelsOfTwen
     const auto pools = catalogue->m_levelVariants;
     EXPECT_GE(std::count_if(pools.begin(), pools.end(), [](const LevelVariantsData* p) { return p->m_levels.size() >= 3; }), 12)
         << rule.path;
+  }
+}
+
+// Parts by level number, the left-to-right order of their zones and of their tray places.
+TEST_F(ShippedLevelsTest, TheCataloguesGrowInPartsChangeColoursAndScatterTheTray) {
+  const auto partsOf = [](const ToyBlueprint& level) { return static_cast<int>(level.layout.parts.size()); };
+  for (const char* path : {"Data Manager/Levels/LevelDataEasy", "Data Manager/Levels/LevelDataBase"}) {
+    SCOPED_TRACE(path);
+    const bool easy = std::string(path).find("Easy") != std::string::npos;
+    auto* catalogue = engine.Assets().Load<LevelData>(path);
+    ASSERT_NE(catalogue, nullptr);
+    std::vector<int> parts;
+    std::vector<engine::Color> firstColours;
+    for (const LevelInfos& info : catalogue->m_levels) {
+      const ToyBlueprint& level = BlueprintOf(info.m_selectLevel);
+      parts.push_back(partsOf(level));
+      ASSERT_FALSE(level.recipe.colors.empty()) << info.name;
+      firstColours.push_back(level.recipe.colors[0]);
+      // the part of the leftmost zone never waits leftmost in the tray
+      std::vector<size_t> byZone(level.layout.parts.size()), byTray(level.layout.parts.size());
+      for (size_t i = 0; i < byZone.size(); ++i) byZone[i] = byTray[i] = i;
+      const auto& layout = level.layout;
+      std::sort(byZone.begin(), byZone.end(), [&](size_t a, size_t b) {
+        return layout.parts[a].center.x != layout.parts[b].center.x ? layout.parts[a].center.x < layout.parts[b].center.x
+                                                                    : layout.parts[a].center.y > layout.parts[b].center.y;
+      });
+      std::sort(byTray.begin(), byTray.end(), [&](size_t a, size_t b) { return layout.parts[a].tray.x < layout.parts[b].tray.x; });
+      EXPECT_NE(byZone, byTray) << info.name;
+    }
+    ASSERT_GE(parts.size(), 50u);
+    const int first = easy ? 2 : 3;
+    for (int level : {1, 2, 3}) EXPECT_EQ(parts[static_cast<size_t>(level - 1)], first) << "level " << level;
+    for (int level : {4, 5}) EXPECT_EQ(parts[static_cast<size_t>(level - 1)], first + 1) << "level " << level;
+    EXPECT_GE(parts[20], first + 2);  // level 21
+    EXPECT_GE(parts[40], first + 3);  // level 41
+    EXPECT_EQ(*std::max_element(parts.begin(), parts.end()), easy ? 5 : 8);
+    for (size_t i = 1; i < firstColours.size(); ++i) EXPECT_NE(firstColours[i], firstColours[i - 1]) << "level " << i + 1;
   }
 }
 

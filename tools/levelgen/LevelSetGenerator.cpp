@@ -1,6 +1,7 @@
 #include "tools/levelgen/LevelSetGenerator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 
@@ -15,6 +16,7 @@ constexpr float kToySize = 3.0f;
 constexpr float kTrayScale = 0.75f;
 constexpr float kRowWidth = 6.6f;
 constexpr float kGap = 0.3f;
+constexpr float kStagger = 0.18f;
 const glm::vec2 kToyCenter{0, 1.6f};
 
 struct CutPlan {
@@ -32,30 +34,41 @@ std::vector<float> Evenly(int count, float from) {
 
 std::vector<CutPlan> Cuts(bool easy) {
   const float third = kToySize / 6;
+  const float quarter = kToySize / 4;
   if (easy)
     return {{"Halves", "vertical", {0}, {}},
             {"Top And Bottom", "horizontal", {0}, {}},
             {"Thirds", "radial", Evenly(3, 90), {}},
             {"Turned Thirds", "radial", Evenly(3, 30), {}},
-            {"Strips", "vertical", {-third, third}, {}}};
+            {"Strips", "vertical", {-third, third}, {}},
+            {"Quarters", "grid", {0}, {0}},
+            {"Wedges 4", "radial", Evenly(4, 45), {}},
+            {"Wedges 5", "radial", Evenly(5, 90), {}}};
   return {{"Wedges 3", "radial", Evenly(3, 90), {}},
           {"Quarters", "grid", {0}, {0}},
           {"Wedges 4", "radial", Evenly(4, 45), {}},
           {"Wedges 5", "radial", Evenly(5, 90), {}},
           {"Wedges 6", "radial", Evenly(6, 30), {}},
-          {"Six Tiles", "grid", {-third, third}, {0}}};
+          {"Six Tiles", "grid", {-third, third}, {0}},
+          {"Wedges 7", "radial", Evenly(7, 90), {}},
+          {"Eight Tiles", "grid", {-quarter, 0, quarter}, {0}}};
 }
 
-// A fixed shuffle of the tray order, so parts do not wait in the order of their zones.
-std::vector<size_t> TrayOrder(size_t count, const std::string& name) {
+// The tray order: the parts sorted by where their zones lie, left to right, then turned round by
+// a fixed amount, so no part waits in the place of its own zone (two halves swap sides).
+std::vector<size_t> TrayOrder(const ToyLayout& layout, const std::string& name) {
+  const size_t count = layout.parts.size();
   std::vector<size_t> order(count);
   for (size_t i = 0; i < count; ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    const glm::vec2 pa = layout.parts[a].center, pb = layout.parts[b].center;
+    return pa.x != pb.x ? pa.x < pb.x : pa.y > pb.y;
+  });
+  if (count < 2) return order;
   std::uint32_t state = 2166136261u;
   for (char c : name) state = (state ^ static_cast<std::uint8_t>(c)) * 16777619u;
-  for (size_t i = count; i > 1; --i) {
-    state = state * 1664525u + 1013904223u;
-    std::swap(order[i - 1], order[state % i]);
-  }
+  const size_t turn = 1 + state % (count - 1);
+  std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(turn), order.end());
   return order;
 }
 
@@ -66,7 +79,7 @@ std::vector<glm::vec2> LayTray(const ToyLayout& layout, const std::string& name)
   std::vector<glm::vec2> tray(layout.parts.size());
   std::vector<std::vector<size_t>> rows(1);
   float width = 0;
-  for (size_t index : TrayOrder(layout.parts.size(), name)) {
+  for (size_t index : TrayOrder(layout, name)) {
     glm::vec2 min, max;
     Polygon2D::Bounds(layout.parts[index].outline, min, max);
     const float w = (max.x - min.x) * kTrayScale;
@@ -77,7 +90,7 @@ std::vector<glm::vec2> LayTray(const ToyLayout& layout, const std::string& name)
     width += (rows.back().empty() ? 0 : kGap) + w;
     rows.back().push_back(index);
   }
-  float top = kToyCenter.y + toyMin.y - 0.45f;
+  float top = kToyCenter.y + toyMin.y - 0.45f - kStagger;
   for (const std::vector<size_t>& row : rows) {
     float rowWidth = -kGap, rowHeight = 0;
     for (size_t index : row) {
@@ -87,13 +100,16 @@ std::vector<glm::vec2> LayTray(const ToyLayout& layout, const std::string& name)
       rowHeight = std::max(rowHeight, (max.y - min.y) * kTrayScale);
     }
     float left = -rowWidth / 2;
-    for (size_t index : row) {
+    for (size_t k = 0; k < row.size(); ++k) {
+      const size_t index = row[k];
       glm::vec2 min, max;
       Polygon2D::Bounds(layout.parts[index].outline, min, max);
-      tray[index] = {left - min.x * kTrayScale, top - rowHeight / 2 - (min.y + max.y) / 2 * kTrayScale};
+      // every other part a little higher: a scattered tray, not a copy of the frame
+      const float stagger = row.size() > 1 ? (k % 2 == 0 ? kStagger : -kStagger) : 0.0f;
+      tray[index] = {left - min.x * kTrayScale, top - rowHeight / 2 - (min.y + max.y) / 2 * kTrayScale + stagger};
       left += (max.x - min.x) * kTrayScale + kGap;
     }
-    top -= rowHeight + kGap;
+    top -= rowHeight + kGap + 2 * kStagger;
   }
   return tray;
 }
@@ -138,6 +154,33 @@ nlohmann::json Vec(glm::vec2 p) { return {std::round(p.x * 1000) / 1000, std::ro
 std::string Slug(std::string text) {
   std::erase(text, ' ');
   return text;
+}
+
+engine::Color Hsv(float h, float sat, float val) {
+  h = h - std::floor(h);
+  const float c = val * sat, hp = h * 6, x = c * (1 - std::fabs(std::fmod(hp, 2.0f) - 1)), m = val - c;
+  switch (static_cast<int>(hp)) {
+    case 0: return {c + m, x + m, m};
+    case 1: return {x + m, c + m, m};
+    case 2: return {m, c + m, x + m};
+    case 3: return {m, x + m, c + m};
+    case 4: return {x + m, m, c + m};
+    default: return {c + m, m, x + m};
+  }
+}
+
+// The part colours of one recipe: a soft candy palette of its own, its hues spread by the golden
+// angle so neighbouring parts never look alike; a toy's cuts and the next toy start elsewhere.
+std::vector<engine::Color> PaletteFor(size_t toy, size_t cut, size_t parts) {
+  std::vector<engine::Color> colors;
+  const float start = static_cast<float>(toy) * 0.137f + static_cast<float>(cut) * 0.29f;
+  for (size_t i = 0; i < std::max<size_t>(parts, 1); ++i) {
+    const float h = start + static_cast<float>(i) * 0.381966f;
+    colors.push_back(Hsv(h, i % 2 == 0 ? 0.55f : 0.45f, 1.0f));
+  }
+  for (engine::Color& c : colors)
+    c = {std::round(c.r * 1000) / 1000, std::round(c.g * 1000) / 1000, std::round(c.b * 1000) / 1000};
+  return colors;
 }
 
 // Lays out the tray and the zones of a recipe whose cut and lattice are chosen; false when the
@@ -211,7 +254,11 @@ nlohmann::json LevelSetGenerator::RecipeJson(const LevelRecipe& r) {
 std::vector<LevelSetGenerator::Variant> LevelSetGenerator::MakeTier(const Toy& toy, bool easy, std::vector<File>& files) {
   std::vector<Variant> variants;
   const std::string tier = easy ? "Easy" : "Base";
-  for (const CutPlan& cut : Cuts(easy)) {
+  const auto& toys = Toys();
+  const size_t toyIndex = static_cast<size_t>(std::find_if(toys.begin(), toys.end(), [&](const Toy& t) { return t.shape == toy.shape; }) - toys.begin());
+  const std::vector<CutPlan> cuts = Cuts(easy);
+  for (size_t cutIndex = 0; cutIndex < cuts.size(); ++cutIndex) {
+    const CutPlan& cut = cuts[cutIndex];
     LevelRecipe recipe;
     recipe.name = toy.title + " " + cut.label;
     recipe.outlineShape = toy.shape;
@@ -233,7 +280,7 @@ std::vector<LevelSetGenerator::Variant> LevelSetGenerator::MakeTier(const Toy& t
       const ToyLayout layout = ToyLayout::Build(recipe);
       parts = static_cast<int>(layout.parts.size());
       bubbles = layout.BubbleCount();
-      const bool partsFit = easy ? parts >= 2 && parts <= 3 : parts >= 3 && parts <= 6;
+      const bool partsFit = easy ? parts >= 2 && parts <= 5 : parts >= 3 && parts <= 8;
       if (!layout.IsValid()) {
         why = layout.errors[0];
         break;
@@ -253,6 +300,7 @@ std::vector<LevelSetGenerator::Variant> LevelSetGenerator::MakeTier(const Toy& t
       continue;
     }
     recipe.crystals = std::min(easy ? 3 : 5, bubbles);
+    recipe.colors = PaletteFor(toyIndex, cutIndex + (easy ? 0 : 3), static_cast<size_t>(parts));
     recipe.sounds = easy ? "" : LevelSounds(toy);
     const std::string path = "Levels/Recipes/" + tier + "/" + Slug(recipe.name);
     files.push_back({path, RecipeJson(recipe)});
@@ -260,6 +308,52 @@ std::vector<LevelSetGenerator::Variant> LevelSetGenerator::MakeTier(const Toy& t
   }
   std::stable_sort(variants.begin(), variants.end(), [](const Variant& a, const Variant& b) { return a.parts < b.parts; });
   return variants;
+}
+
+// How many parts level `level` of a catalogue has: the easy list starts with two halves and grows to
+// five parts; the base list starts at three and grows to eight.
+int LevelSetGenerator::TargetParts(bool easy, int level) {
+  const bool odd = level % 2 == 1;
+  if (easy) {
+    if (level <= 3) return 2;
+    if (level <= 10) return 3;
+    if (level <= 20) return odd ? 3 : 4;
+    if (level <= 30) return 4;
+    if (level <= 40) return odd ? 4 : 5;
+    return odd ? 5 : 4;
+  }
+  if (level <= 3) return 3;
+  if (level <= 10) return 4;
+  if (level <= 20) return odd ? 4 : 5;
+  if (level <= 30) return odd ? 5 : 6;
+  if (level <= 40) return odd ? 6 : 7;
+  return odd ? 7 : 8;
+}
+
+// The toy for catalogue place i: the toys in turn, from the i-th on, the first with a cut of that many
+// parts (or the nearest count), never the toy just played; of its cuts with that count, the next one
+// each time round the toys.
+std::pair<const LevelSetGenerator::Toy*, const LevelSetGenerator::Variant*> LevelSetGenerator::PickLevel(
+    const std::vector<std::pair<const Toy*, std::vector<Variant>>>& toys, int i, int parts, const Toy* previous) {
+  const size_t count = toys.size();
+  const Toy* bestToy = nullptr;
+  const Variant* best = nullptr;
+  int bestDistance = 1 << 20;
+  for (size_t k = 0; k < count; ++k) {
+    const auto& [toy, variants] = toys[(static_cast<size_t>(i) + k) % count];
+    if (toy == previous && count > 1) continue;  // never the same toy twice running
+    std::vector<const Variant*> matches;
+    int distance = 1 << 20;
+    for (const Variant& v : variants) distance = std::min(distance, std::abs(v.parts - parts));
+    if (distance >= bestDistance) continue;
+    for (const Variant& v : variants)
+      if (std::abs(v.parts - parts) == distance) matches.push_back(&v);
+    bestDistance = distance;
+    bestToy = toy;
+    best = matches[(static_cast<size_t>(i) / count) % matches.size()];
+    if (distance == 0) break;
+  }
+  return {bestToy, best};
 }
 
 std::vector<LevelSetGenerator::File> LevelSetGenerator::Generate() {
@@ -271,21 +365,26 @@ std::vector<LevelSetGenerator::File> LevelSetGenerator::Generate() {
     for (const Toy& toy : Toys()) {
       std::vector<Variant> variants = MakeTier(toy, easy, files);
       if (variants.empty()) continue;
+      // random levels past the list are drawn from the harder cuts of each toy
+      const int least = easy ? 3 : 4;
       nlohmann::json levels = nlohmann::json::array();
-      for (const Variant& v : variants) levels.push_back(v.path);
+      for (const Variant& v : variants)
+        if (v.parts >= least) levels.push_back(v.path);
+      if (levels.empty())
+        for (const Variant& v : variants) levels.push_back(v.path);
       const std::string pool = "Levels/Pools/" + tier + "/" + Slug(toy.title);
       files.push_back({pool, {{"type", "LevelVariantsData"}, {"fields", {{"m_levels", levels}}}}});
       pools.push_back(pool);
       toys.emplace_back(&toy, std::move(variants));
     }
     nlohmann::json levels = nlohmann::json::array();
+    const Toy* previous = nullptr;
     for (int i = 0; i < kCatalogueLength && !toys.empty(); ++i) {
-      const auto& [toy, variants] = toys[static_cast<size_t>(i) % toys.size()];
-      const size_t round = static_cast<size_t>(i) / toys.size();
-      const Variant& variant = variants[std::min(round, variants.size() - 1)];
+      const auto [toy, variant] = PickLevel(toys, i, TargetParts(easy, i + 1), previous);
+      previous = toy;
       levels.push_back({{"name", fmt::format("Level {} {}", i + 1, toy->title)},
                         {"m_levelVariant", "Levels/Pools/" + tier + "/" + Slug(toy->title)},
-                        {"m_selectLevel", variant.path}});
+                        {"m_selectLevel", variant->path}});
     }
     files.push_back({"Data Manager/Levels/LevelData" + tier,
                      {{"type", "LevelData"}, {"fields", {{"m_levels", levels}, {"m_levelVariants", pools}}}}});

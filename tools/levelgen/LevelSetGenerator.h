@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -23,6 +24,8 @@ class LevelSetGenerator {
 
   static const std::vector<Toy>& Toys();
   static const std::vector<std::string>& BonusShapes();
+  // The part count of a catalogue's level (counted from 1).
+  static int TargetParts(bool easy, int level);
   std::vector<File> Generate();
   static void Write(const std::vector<File>& files, const std::filesystem::path& assetsRoot);
 
@@ -34,5 +37,7 @@ class LevelSetGenerator {
     int parts;
   };
   std::vector<Variant> MakeTier(const Toy& toy, bool easy, std::vector<File>& files);
+  static std::pair<const Toy*, const Variant*> PickLevel(const std::vector<std::pair<const Toy*, std::vector<Variant>>>& toys,
+                                                         int i, int parts, const Toy* previous);
   static nlohmann::json RecipeJson(const LevelRecipe& recipe);
 };
