@@ -13,9 +13,12 @@ void LevelRecipeTemplate::Load(const engine::FieldReader& fields, engine::Object
 
 bool LevelRecipeTemplate::Prepare(LevelRecipe recipe, engine::DataAsset* sounds, std::string& error) {
   const std::string rootName = "Level " + recipe.name;
-  std::shared_ptr<const ToyBlueprint> blueprint = ToyBlueprint::Make(std::move(recipe), sounds, error);
+  std::shared_ptr<ToyBlueprint> blueprint = ToyBlueprint::Plan(std::move(recipe), sounds, error);
   if (!blueprint) return false;
   blueprint_ = blueprint;
-  SetBuilder(rootName, [blueprint](engine::GameObject& root) { LevelTemplateBuilder::Build(root, *blueprint); });
+  SetBuilder(rootName, [blueprint](engine::GameObject& root) {
+    blueprint->MakeGeometry();
+    LevelTemplateBuilder::Build(root, *blueprint);
+  });
   return true;
 }

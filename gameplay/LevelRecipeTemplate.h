@@ -6,7 +6,8 @@
 #include "gameplay/ToyBlueprint.h"
 
 // A level template authored as a recipe: loading the asset ("type": "LevelRecipe") validates the
-// recipe and works out the toy; every instance is then built from it in code. A recipe that
+// recipe and works out the toy's layout; its geometry is made when the first instance is built (or
+// earlier through PrepareGeometry), and every instance is then built from it in code. A recipe that
 // cannot make a level fails to load with its name and every reason.
 class LevelRecipeTemplate : public engine::ObjectTemplate {
  public:
@@ -16,8 +17,13 @@ class LevelRecipeTemplate : public engine::ObjectTemplate {
   // The same from a recipe in code; false, with the reasons in error, when it cannot make a level.
   bool Prepare(LevelRecipe recipe, engine::DataAsset* sounds, std::string& error);
 
+  // The layout and materials; the geometry only once prepared.
   const ToyBlueprint* Blueprint() const { return blueprint_.get(); }
+  // Makes the meshes, colliders and ray trees now rather than when the first instance is built.
+  void PrepareGeometry() const {
+    if (blueprint_) blueprint_->MakeGeometry();
+  }
 
  private:
-  std::shared_ptr<const ToyBlueprint> blueprint_;
+  std::shared_ptr<ToyBlueprint> blueprint_;
 };

@@ -40,8 +40,7 @@ glm::vec3 ToyBlueprint::BubbleBoxCenter(const LevelRecipe& recipe) {
   return {0, 0, BubbleBaseZ(recipe) - recipe.bubbleHeight * 0.5f};
 }
 
-std::shared_ptr<const ToyBlueprint> ToyBlueprint::Make(LevelRecipe recipe, engine::DataAsset* sounds,
-                                                      std::string& error) {
+std::shared_ptr<ToyBlueprint> ToyBlueprint::Plan(LevelRecipe recipe, engine::DataAsset* sounds, std::string& error) {
   auto blueprint = std::make_shared<ToyBlueprint>();
   blueprint->layout = ToyLayout::Build(recipe);
   if (!blueprint->layout.IsValid()) {
@@ -50,28 +49,34 @@ std::shared_ptr<const ToyBlueprint> ToyBlueprint::Make(LevelRecipe recipe, engin
   }
   blueprint->recipe = std::move(recipe);
   blueprint->sounds = sounds;
-  const LevelRecipe& r = blueprint->recipe;
+  MakeMaterials(*blueprint);
+  return blueprint;
+}
+
+void ToyBlueprint::MakeGeometry() {
+  if (HasGeometry()) return;
+  const LevelRecipe& r = recipe;
   const float bevel = std::min(r.depth * 0.4f, 0.09f);
   const auto socket = ToyMeshes::Socket(r.bubbleRadius, r.bubbleRadius * kSocketScale, SocketHeight(r));
-  for (const ToyLayout::Part& part : blueprint->layout.parts) {
+  for (const ToyLayout::Part& part : layout.parts) {
     auto slab = ToyMeshes::Slab(part.outline, r.depth, bevel);
     for (glm::vec2 at : part.bubbles)
       for (float side : {-1.0f, 1.0f})  // a socket on each face: the toy turns over in bonus levels
         engine::MeshBuilder::Append(*slab, *socket,
                                     glm::scale(glm::translate(glm::mat4(1), {at.x, at.y, side * -BubbleBaseZ(r)}), {1, 1, -side}));
-    blueprint->partColliders.push_back(ToyMeshes::ColliderData(*slab));
-    blueprint->partTrees.push_back(engine::TriangleBvh::Shared(blueprint->partColliders.back()));
-    blueprint->partMeshes.push_back(std::move(slab));
-    blueprint->zoneSheets.push_back(ToyMeshes::Sheet(Polygon2D::Inset(part.outline, kZoneSeam)));
+    partColliders.push_back(ToyMeshes::ColliderData(*slab));
+    partTrees.push_back(engine::TriangleBvh::Shared(partColliders.back()));
+    partMeshes.push_back(std::move(slab));
+    zoneSheets.push_back(ToyMeshes::Sheet(Polygon2D::Inset(part.outline, kZoneSeam)));
   }
-  // Raised in front, a bowl at the back; a pop mirrors the depth and swaps the two.
-  const auto dome = engine::MeshBuilder::Dome(r.bubbleRadius, r.bubbleHeight, 20, 6);
-  blueprint->bubble = std::make_shared<engine::Mesh>("bubble");
-  for (float side : {-1.0f, 1.0f})
-    engine::MeshBuilder::Append(*blueprint->bubble, *dome, glm::translate(glm::mat4(1), {0, 0, side * -BubbleBaseZ(r)}));
   glm::vec2 min, max;
-  Polygon2D::Bounds(blueprint->layout.outline, min, max);
-  blueprint->board = engine::MeshBuilder::RoundedSlab(max - min + glm::vec2(2 * kBoardMargin), kBoardDepth, 0.4f);
-  MakeMaterials(*blueprint);
-  return blueprint;
+  Polygon2D::Bounds(layout.outline, min, max);
+  board = engine::MeshBuilder::RoundedSlab(max - min + glm::vec2(2 * kBoardMargin), kBoardDepth, 0.4f);
+  // Raised in front, a bowl at the back; a pop mirrors the depth and swaps the two. Made last: the
+  // bubble mesh marks the geometry as made.
+  const auto dome = engine::MeshBuilder::Dome(r.bubbleRadius, r.bubbleHeight, 20, 6);
+  auto domes = std::make_shared<engine::Mesh>("bubble");
+  for (float side : {-1.0f, 1.0f})
+    engine::MeshBuilder::Append(*domes, *dome, glm::translate(glm::mat4(1), {0, 0, side * -BubbleBaseZ(r)}));
+  bubble = std::move(domes);
 }

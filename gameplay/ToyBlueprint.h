@@ -10,8 +10,10 @@
 #include "gameplay/LevelRecipe.h"
 #include "gameplay/ToyLayout.h"
 
-// Everything a level template is built from, made once when the recipe is loaded and shared by
-// every instance: the worked-out layout, the meshes and the materials.
+// Everything a level template is built from, shared by every instance: the worked-out layout and
+// the materials, made when the recipe is loaded, and the meshes, colliders and ray trees, made when
+// the first level is about to be built from it (most recipes of a catalogue are never played in a
+// session, and their geometry is most of the work and memory).
 struct ToyBlueprint {
   LevelRecipe recipe;
   ToyLayout layout;
@@ -34,6 +36,9 @@ struct ToyBlueprint {
   static float BubbleBaseZ(const LevelRecipe& recipe);  // z of the front dome's base in the bubble
   static glm::vec3 BubbleBoxCenter(const LevelRecipe& recipe);
 
-  // Null, with the reasons in error, when the recipe cannot make a level.
-  static std::shared_ptr<const ToyBlueprint> Make(LevelRecipe recipe, engine::DataAsset* sounds, std::string& error);
+  // The layout and materials; null, with the reasons in error, when the recipe cannot make a level.
+  static std::shared_ptr<ToyBlueprint> Plan(LevelRecipe recipe, engine::DataAsset* sounds, std::string& error);
+  bool HasGeometry() const { return bubble != nullptr; }
+  // The meshes, colliders and trees of a planned blueprint; nothing when they are made already.
+  void MakeGeometry();
 };

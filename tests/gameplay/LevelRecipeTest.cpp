@@ -14,6 +14,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "gameplay/ContainerPopIt.h"
@@ -308,6 +309,35 @@ TEST_F(RecipeAssetTest, ARecipeFileIsALevelTemplateAndABrokenOneIsReportedByName
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Levels/Broken"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "level recipe 'Broken': "));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot carry 900 crystals"));
+}
+
+// Loading a catalogue works out every toy's layout, but meshes and ray trees only for the toys built.
+TEST_F(RecipeAssetTest, AToysGeometryIsMadeWhenItsFirstLevelIsBuiltAndSharedByTheNext) {
+  Write("Levels/Good", R"({"type": "LevelRecipe", "fields": {"name": "Good", "outline": "heart", "size": 3,
+      "cut": {"kind": "vertical", "at": [0]}, "tray": [[-1.5, -2.6], [1.5, -2.6]], "crystals": 3}})");
+  auto* level = dynamic_cast<LevelRecipeTemplate*>(engine.Assets().Load<engine::ObjectTemplate>("Levels/Good"));
+  ASSERT_NE(level, nullptr);
+  const ToyBlueprint& blueprint = *level->Blueprint();
+  EXPECT_FALSE(blueprint.HasGeometry());
+  EXPECT_EQ(blueprint.layout.parts.size(), 2u);  // the layout is known, for the counts of levels ahead
+  EXPECT_EQ(blueprint.partMaterials.size(), 2u);
+
+  const auto colliderMeshes = [](engine::GameObject& root) {
+    std::vector<const engine::MeshData*> meshes;
+    for (auto* collider : root.GetComponentsInChildren<engine::MeshCollider>(true)) meshes.push_back(collider->SharedMesh().get());
+    return meshes;
+  };
+  engine::GameObject* first = level->Instantiate();
+  ASSERT_TRUE(blueprint.HasGeometry());
+  EXPECT_EQ(blueprint.partMeshes.size(), 2u);
+  EXPECT_EQ(blueprint.partTrees.size(), 2u);
+  const auto meshes = colliderMeshes(*first);
+  ASSERT_EQ(meshes.size(), 2u);
+  EXPECT_NE(meshes[0], nullptr);
+  const std::shared_ptr<engine::Mesh> bubble = blueprint.bubble;
+  level->PrepareGeometry();  // made already: nothing changes
+  EXPECT_EQ(blueprint.bubble, bubble);
+  EXPECT_EQ(colliderMeshes(*level->Instantiate()), meshes);
 }
 
 TEST_F(RecipeAssetTest, APoolLeavesABrokenRecipeOutOfItsDraws) {
