@@ -59,23 +59,4 @@ std::shared_ptr<engine::Texture> ShowcaseArt::RainbowSkin() {
   return engine::Texture::Create("rainbow skin", std::move(image));
 }
 
-std::shared_ptr<engine::Sprite> ShowcaseArt::RoundedPanel() {
-  constexpr int kSize = 64;
-  constexpr float kRadius = 24;
-  engine::Image image(kSize, kSize, {});
-  for (int y = 0; y < kSize; ++y) {
-    for (int x = 0; x < kSize; ++x) {
-      // Distance outside the rounded rectangle, antialiased over one texel.
-      const float dx = std::max(std::abs(x + 0.5f - kSize * 0.5f) - (kSize * 0.5f - kRadius), 0.0f);
-      const float dy = std::max(std::abs(y + 0.5f - kSize * 0.5f) - (kSize * 0.5f - kRadius), 0.0f);
-      const float alpha = std::clamp(kRadius - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
-      std::uint8_t* p = image.MutablePixels().data() + (static_cast<size_t>(y) * kSize + x) * 4;
-      p[0] = p[1] = p[2] = 255;
-      p[3] = static_cast<std::uint8_t>(alpha * 255);
-    }
-  }
-  return engine::Sprite::Create(engine::Texture::Create("rounded panel", std::move(image)),
-                                glm::vec4(kRadius, kRadius, kRadius, kRadius));
-}
-
 }  // namespace app

@@ -45,7 +45,19 @@ Font::Font(const std::string& requested, int pixelSize)
 
 Font::~Font() {
   if (face_) TTF_CloseFont(face_);
+  if (fallback_) TTF_CloseFont(fallback_);
 }
+
+_TTF_Font* Font::FaceFor(char32_t codepoint) const {
+  if (!face_ || TTF_GlyphIsProvided32(face_, codepoint) || file_ == kDefaultFile) return face_;
+  if (!fallbackTried_) {
+    fallbackTried_ = true;
+    fallback_ = TTF_OpenFont(kDefaultFile, pixelSize_);
+  }
+  return fallback_ && TTF_GlyphIsProvided32(fallback_, codepoint) ? fallback_ : face_;
+}
+
+bool Font::FallsBack(char32_t codepoint) const { return face_ && FaceFor(codepoint) != face_; }
 
 bool Font::Open(const std::string& file) {
   if (file.empty() || !EnsureTtf() || !std::filesystem::is_regular_file(file)) return false;
@@ -60,7 +72,7 @@ bool Font::Open(const std::string& file) {
 float Font::Advance(char32_t codepoint) const {
   if (!face_) return pixelSize_ * 0.55f;
   int minx, maxx, miny, maxy, advance = 0;
-  if (TTF_GlyphMetrics32(face_, codepoint, &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
+  if (TTF_GlyphMetrics32(FaceFor(codepoint), codepoint, &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
   return static_cast<float>(advance);
 }
 
@@ -82,7 +94,8 @@ const Font::GlyphInfo* Font::Glyph(char32_t codepoint) {
   GlyphInfo info;
   info.advance = Advance(codepoint);
   if (codepoint == U' ' || codepoint == U'\t' || codepoint == U'\u00A0') return &(glyphs_[codepoint] = info);
-  SDL_Surface* rendered = TTF_RenderGlyph32_Blended(face_, codepoint, SDL_Color{255, 255, 255, 255});
+  _TTF_Font* face = FaceFor(codepoint);
+  SDL_Surface* rendered = TTF_RenderGlyph32_Blended(face, codepoint, SDL_Color{255, 255, 255, 255});
   SDL_Surface* surface = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
   if (rendered) SDL_FreeSurface(rendered);
   if (!surface) return &(glyphs_[codepoint] = info);  // nothing to draw, still advances
@@ -101,7 +114,9 @@ const Font::GlyphInfo* Font::Glyph(char32_t codepoint) {
     for (int x = 0; x < surface->w; ++x) out[(static_cast<size_t>(atlasRow) * kAtlasSize + at.x + x) * 4 + 3] = row[x * 4 + 3];
   }
   const auto size = static_cast<float>(kAtlasSize);
-  info.quad = {0, ascent_ - static_cast<float>(surface->h), static_cast<float>(surface->w),
+  // the surface's top is its own font's ascent above the baseline
+  const float ascent = face == face_ ? ascent_ : static_cast<float>(TTF_FontAscent(face));
+  info.quad = {0, ascent - static_cast<float>(surface->h), static_cast<float>(surface->w),
                static_cast<float>(surface->h)};
   info.uv = {at.x / size, at.y / size, surface->w / size, surface->h / size};
   SDL_FreeSurface(surface);

@@ -20,6 +20,7 @@ namespace engine::ui {
 // A TrueType font at one pixel size, with its glyphs rasterised on demand into an atlas texture
 // (white, coverage in alpha). A font file that cannot be opened is reported with its path and
 // replaced by the default font; without any font the metrics are estimated and no glyph is drawn.
+// A glyph the font lacks (a translated string in another script) is taken from the default font.
 class Font final : public FontMetrics {
  public:
   struct GlyphInfo {
@@ -47,13 +48,18 @@ class Font final : public FontMetrics {
   std::shared_ptr<Texture> Atlas();
   const std::string& File() const { return file_; }  // the file actually in use; empty without a font
   bool HasFace() const { return face_ != nullptr; }
+  // Whether the glyph comes from the default font because this font lacks it.
+  bool FallsBack(char32_t codepoint) const;
 
  private:
   Font(const std::string& requested, int pixelSize);
   bool Open(const std::string& file);
   bool Pack(int width, int height, glm::ivec2& at);
+  _TTF_Font* FaceFor(char32_t codepoint) const;
 
   _TTF_Font* face_ = nullptr;
+  mutable _TTF_Font* fallback_ = nullptr;  // the default font at the same size, opened when first needed
+  mutable bool fallbackTried_ = false;
   std::string file_;
   int pixelSize_;
   float lineHeight_ = 0;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "UiFixture.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Font.h"
@@ -88,6 +90,24 @@ TEST(FontTest, MissingFontIsNamedAndReplacedByTheDefault) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "/nowhere/Missing.ttf"));
   EXPECT_EQ(font->File(), Font::kDefaultFile);
   EXPECT_GT(font->Advance(U'a'), 0);
+}
+
+// The game's rounded font lacks most scripts of the translated strings; those glyphs come from
+// the default font, on the same baseline.
+TEST(FontTest, AGlyphTheFontLacksIsTakenFromTheDefaultFont) {
+  const std::string rounded = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+  if (!std::filesystem::exists(rounded)) GTEST_SKIP() << "fonts-comfortaa is not installed";
+  auto font = Font::Get(rounded, 32);
+  ASSERT_EQ(font->File(), rounded);
+  EXPECT_FALSE(font->FallsBack(U'A'));
+  EXPECT_TRUE(font->FallsBack(U'\u05D0'));  // Hebrew alef
+  EXPECT_GT(font->Advance(U'\u05D0'), 0);
+  const Font::GlyphInfo* alef = font->Glyph(U'\u05D0');
+  ASSERT_NE(alef, nullptr);
+  EXPECT_GT(alef->quad.width, 0);
+  const Font::GlyphInfo* a = font->Glyph(U'a');
+  ASSERT_NE(a, nullptr);
+  EXPECT_NEAR(alef->quad.y, a->quad.y, 32 * 0.3f);  // both sit near the baseline
 }
 
 class TextTest : public UiFixture {};
