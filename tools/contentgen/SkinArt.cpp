@@ -135,7 +135,7 @@ Rgb TieDye(float u, float v) {
 }
 
 // ---- table looks (every one tiles) ----
-Rgb Lilac(float u, float v) { return Mix(Hex(0xb9a3e3), Hex(0xcdbdee), Fbm(u, v, 4, 61)); }
+Rgb Lilac(float u, float v) { return Mix(Hex(0x7a5fbf), Hex(0x9580d2), Fbm(u, v, 4, 61)); }
 Rgb Wood(float u, float v) {
   const float plank = static_cast<float>(Wrap(static_cast<int>(std::floor(v * 4)), 4));
   const float grain = std::sin((v * 4 + Fbm(u, v, 4, 62 + static_cast<int>(plank)) * 0.9f) * 2 * kPi * 6) * 0.5f + 0.5f;
