@@ -1,15 +1,11 @@
-// A scene file: object nodes with every engine component type, loaded through the scene manager as
-// the game loads its scenes, then one frame run over what was built.
-#include "engine/anim/AnimTypes.h"
-#include "engine/audio/AudioTypes.h"
+// A scene file: object nodes with every component type of the engine and the game, loaded through
+// the scene manager as the game loads its scenes and panels, then one frame run over what was built.
+#include "app/GameRunner.h"
+#include "app/GameStartup.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/particles/ParticleTypes.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/ui/UiTypes.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -19,10 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::QuietLog();
     auto* made = new engine::Engine();
     made->Assets().SetRoot(fuzz::AssetsRoot());
-    // every component type of the engine, as the game registers them
-    for (void (*registerTypes)() : {engine::RegisterRenderTypes, engine::RegisterPhysicsTypes, engine::RegisterAudioTypes,
-                                    engine::RegisterParticleTypes, engine::RegisterAnimTypes, engine::ui::RegisterUiTypes})
-      registerTypes();
+    app::GameRunner::RegisterEngineTypes();
+    app::GameStartup::RegisterGameTypes();
+    app::GameStartup::InstallServices(*made);
     made->Scenes().RegisterFile("Fuzz", file.string());
     return made;
   }();

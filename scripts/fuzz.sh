@@ -11,8 +11,8 @@ cd "$(dirname "$0")/.."
 
 targets=(settings level_recipe level_catalogue scene clip binary_save prefs_store)
 # --brief: inputs per target, seeds included, about 20 s in all with the sanitizers on (a recipe is
-# generated into a whole toy, so its inputs are the dearest)
-declare -A brief_runs=([settings]=2000 [level_recipe]=400 [level_catalogue]=1000 [scene]=1000 [clip]=3000
+# generated into a whole toy, so its inputs are the dearest; the first catalogue loads every pool)
+declare -A brief_runs=([settings]=2000 [level_recipe]=400 [level_catalogue]=600 [scene]=1000 [clip]=3000
   [binary_save]=3000 [prefs_store]=1000)
 build=build-fuzz
 
@@ -41,19 +41,27 @@ seed_files() {
   return 0
 }
 
-# Copies the seeds of a target into a fresh folder and prints its path.
+# Copies the seeds of a target (at most MAX of them, spread over the list) into a fresh folder and
+# prints its path.
 fresh_seeds() {
-  local dir="$build/seeds/$1" i=0
+  local dir="$build/seeds/$1" i=0 file
+  local -a files
   rm -rf "$dir" && mkdir -p "$dir"
-  while IFS= read -r file; do cp "$file" "$dir/$((i++))-$(basename "$file")"; done < <(seed_files "$1")
+  mapfile -t files < <(seed_files "$1")
+  local max=${2:-${#files[@]}} step=1
+  [ "$max" -gt 0 ] && [ ${#files[@]} -gt "$max" ] && step=$(((${#files[@]} + max - 1) / max))
+  for ((i = 0; i < ${#files[@]}; i += step)); do
+    file=${files[i]}
+    cp "$file" "$dir/$i-$(basename "$file")"
+  done
   echo "$dir"
 }
 
-# run TARGET ARGS...: the fuzzer over its seeds (and its corpus, when given as an argument).
+# run TARGET MAX_SEEDS ARGS...: the fuzzer over its seeds (and its corpus, when given as an argument).
 run() {
   local target=$1 seeds dict=()
-  shift
-  seeds=$(fresh_seeds "$target")
+  seeds=$(fresh_seeds "$target" "$2")
+  shift 2
   mkdir -p "$build/crashes/$target"
   # the dictionary is for the JSON readers; the binary save and the store do without it
   case "$target" in binary_save | prefs_store) ;; *) dict=(-dict=fuzz/json.dict) ;; esac
@@ -66,7 +74,8 @@ case "${1:-}" in
   --brief)
     build_fuzzers "${targets[@]}"
     for target in "${targets[@]}"; do
-      log=$(run "$target" -runs="${brief_runs[$target]}" 2>&1) || { echo "$log" | tail -60; exit 1; }
+      # a shipped recipe or scene takes a while to build: a sample of them is seed enough here
+      log=$(run "$target" 8 -runs="${brief_runs[$target]}" 2>&1) || { echo "$log" | tail -60; exit 1; }
       echo "fuzz $target: $(echo "$log" | grep -E '^Done')"
     done
     ;;
@@ -76,6 +85,6 @@ case "${1:-}" in
     printf '%s\n' "${targets[@]}" | grep -qx "$1" || usage
     build_fuzzers "$1"
     mkdir -p "$build/corpus/$1"
-    run "$1" -max_total_time="$2" "$build/corpus/$1"
+    run "$1" 0 -max_total_time="$2" "$build/corpus/$1"
     ;;
 esac
