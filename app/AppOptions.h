@@ -39,6 +39,7 @@ struct AppOptions {
   bool offline = false;
   std::optional<AdsMode> ads;  // unset: see EffectiveAds
   std::string summaryFile;
+  bool quitAtFirstLevel = false;  // quit right after the first playable level frame is shown
   std::optional<int> autoplayLevels;
   std::optional<int> bonusLevel;
   std::string panel;  // shown over the level at start (the panel gallery)

@@ -122,6 +122,7 @@ void Declare(CLI::App& cli, AppOptions& o, RawValues& raw) {
   cli.add_option("--probe-url", o.probeUrl, "address of the network check")->type_name("URL")->check(Check("an http:// or https:// URL", IsHttpUrl));
   cli.add_flag("--offline", o.offline, "pretend the device is offline");
   cli.add_option("--ads", raw.ads, "advertisements: none, or simulated overlays (default: simulated in the window, none headless or for the bot)")->type_name("none|simulated")->check(Check("none or simulated", AdsModeName));
+  cli.add_flag("--quit-at-first-level", o.quitAtFirstLevel, "quit right after the first playable level frame is shown");
   cli.add_option("--summary", o.summaryFile, "write a JSON summary at exit")->type_name("FILE")->check(Check("a file name", NotEmpty));
   cli.add_option("--autoplay", raw.autoplay, "the bot plays N levels through the real input path")->type_name("N")->check(Check("a whole number of 0 or more", NonNegativeInt));
   cli.add_option("--panel", o.panel, "show this panel over the level (with --screenshot: quit once it is shown)")->type_name("NAME")->check(Check("a panel name: " + PanelNames(), PanelName));

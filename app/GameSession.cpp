@@ -5,9 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "app/FirstLevelWatch.h"
 #include "app/GameRunner.h"
 #include "app/PanelGallery.h"
 #include "app/GameStartup.h"
+#include "app/ProcessClock.h"
 #include "app/RunSummary.h"
 #include "bot/LevelBot.h"
 #include "content/ContentTypes.h"
@@ -87,6 +89,7 @@ struct SessionStart {
   Scene scene;
   const LevelBonusItemInfo* bonus = nullptr;
   LevelBot* bot = nullptr;
+  engine::Ref<FirstLevelWatch> watch;  // gone with the game scene
 };
 
 // --skin: the named skin is tried on the toy or the table, as a reward skin is tried during a level;
@@ -110,6 +113,9 @@ void TrySkin(const std::string& name) {
 }
 
 void StartPlaying(SessionStart& session, const AppOptions& options) {
+  FirstLevelWatch* watch = engine::GameObject::Create("First Level Watch")->AddComponent<FirstLevelWatch>();
+  watch->m_quitWhenSeen = options.quitAtFirstLevel;
+  session.watch = watch;
   session.scene = FindScene();
   if (!session.scene.manager || !session.scene.conductor) {
     engine::Log::Error("GameSession: the game scene holds no level manager or level conductor; nothing is played");
@@ -136,6 +142,10 @@ void StartPlaying(SessionStart& session, const AppOptions& options) {
 int Finish(engine::Engine& engine, const SessionStart& session, const AppOptions& options, int status,
            double wallSeconds) {
   nlohmann::json summary = RunSummary::Collect(engine, wallSeconds);
+  // from the exec to the first playable level frame; null when no level was shown
+  const FirstLevelWatch* watch = session.watch.Get();
+  summary["startup_ms"] = watch && watch->Seen() ? nlohmann::json(watch->StartupMilliseconds()) : nlohmann::json(nullptr);
+  summary["peak_rss_kb"] = ProcessClock::PeakResidentKilobytes();
   if (session.bot) {
     summary.update(nlohmann::json::parse(session.bot->SummaryJson()));
     std::printf("autoplay: %s\n", session.bot->SummaryJson().c_str());

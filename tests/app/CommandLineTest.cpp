@@ -52,8 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"ads_and_bot", {"--ads", "simulated", "--autoplay", "3", "--bonus", "0", "--summary", "s.json"},
                  [](const AppOptions& o) {
                    return o.ads == AdsMode::Simulated && o.autoplayLevels == 3 && o.bonusLevel == 0 &&
-                          o.summaryFile == "s.json";
+                          o.summaryFile == "s.json" && !o.quitAtFirstLevel;
                  }},
+        GoodCase{"quit_at_first_level", {"--quit-at-first-level"}, [](const AppOptions& o) { return o.quitAtFirstLevel; }},
         GoodCase{"equals_form_and_files", {"--data-dir=/tmp/d", "--settings=g.json", "--showcase", "--ads=none"},
                  [](const AppOptions& o) {
                    return o.dataDir == "/tmp/d" && o.settingsFile == "g.json" && o.showcase && o.ads == AdsMode::None;
@@ -128,7 +129,7 @@ TEST(CommandLineTest, HelpAndVersionAnswerAndExitWith0) {
   for (const char* option : {"--version", "--headless", "--size", "--fullscreen", "--safe-area", "--frames",
                              "--screenshot", "--showcase", "--data-dir", "--seed", "--log-level", "--settings", "--set",
                              "--remote-settings", "--probe-url", "--offline", "--ads", "--summary", "--autoplay",
-                             "--bonus"})
+                             "--bonus", "--quit-at-first-level"})
     EXPECT_NE(help.output.find(option), std::string::npos) << option;
 
   const CommandLine::Result version = CommandLine::Parse({"--version"});

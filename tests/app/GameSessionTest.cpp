@@ -53,6 +53,19 @@ TEST_F(GameSessionTest, TheBotPlaysItsLevelsAndTheNextSessionGoesOnFromWhereItSt
   EXPECT_EQ(ReadSummary("second.json").value("playerLevel", -1), 5);
 }
 
+TEST_F(GameSessionTest, QuittingAtTheFirstLevelFrameReportsTheStartUpAndThePeakMemory) {
+  const RunResult run = RunGame("", "--headless --quit-at-first-level" + DataDir() + Summary("start.json"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  const nlohmann::json summary = ReadSummary("start.json");
+  ASSERT_TRUE(summary.contains("startup_ms")) << summary.dump();
+  ASSERT_TRUE(summary["startup_ms"].is_number()) << summary.dump();
+  EXPECT_GT(summary["startup_ms"].get<double>(), 0);
+  // the run ends within a few frames of the level's first; the bot's 3 levels take hundreds
+  EXPECT_LT(summary.value("frames", 1000), 60) << summary.dump();
+  EXPECT_EQ(summary.value("playerLevel", -1), 1);
+  EXPECT_GT(summary.value("peak_rss_kb", 0), 1000);
+}
+
 TEST_F(GameSessionTest, ABonusLevelIsPlayedWithoutMovingThePlayerOn) {
   const RunResult run = RunGame("", "--headless --autoplay 1 --bonus 0" + DataDir() + Summary("bonus.json"));
   ASSERT_EQ(run.status, 0) << run.output;
