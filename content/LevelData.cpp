@@ -83,10 +83,11 @@ engine::ObjectTemplate* LevelData::GetLevelToQueue() {
   const int position = IndexCurrentLevelToArray();
   if (position < 0 || position >= static_cast<int>(m_queueIndexLevelToArray.size())) {
     // a stretch that was not set up (its reward was declined): play the level by number until the next start
-    engine::Log::Warning("level queue position " + std::to_string(position) + " (" + KEY_INDEX_LEVEL_TO_ARRAY +
-                         ") lies outside the queue of " +
-                         std::to_string(m_queueIndexLevelToArray.size()) + "; playing level " + std::to_string(level) +
-                         " by number");
+    if (!queuePositionWarned_)
+      engine::Log::Warning("level queue position " + std::to_string(position) + " (" + KEY_INDEX_LEVEL_TO_ARRAY +
+                           ") lies outside the queue of " + std::to_string(m_queueIndexLevelToArray.size()) +
+                           "; playing level " + std::to_string(level) + " by number");
+    queuePositionWarned_ = true;
     return GetLevelToIndex(level);
   }
   return GetLevelToListIndex(m_queueIndexLevelToArray[static_cast<size_t>(position)]);

@@ -30,7 +30,10 @@ class LevelData : public engine::DataAsset {
   int GetLevelIndexToIndex(int index);
   engine::ObjectTemplate* GetLevelToListIndex(int index) const;
   engine::ObjectTemplate* GetRandomLevelVariant();
-  void InitQueueLevelToArray(const std::vector<int>& indices) { m_queueIndexLevelToArray = indices; }
+  void InitQueueLevelToArray(const std::vector<int>& indices) {
+    m_queueIndexLevelToArray = indices;
+    queuePositionWarned_ = false;
+  }
   int IndexCurrentLevelToArray();
   void SetIndexCurrentLevelToArray(int value);
   void NullIndexCurrentLevelToArray() { SetIndexCurrentLevelToArray(-1); }
@@ -48,5 +51,8 @@ class LevelData : public engine::DataAsset {
 
  private:
   LevelVariantsData* DrawPool();
+
+  // A position outside the queue lasts until the next stretch is set up: said once, not every level.
+  bool queuePositionWarned_ = false;
   static inline BubbleCounter s_bubbleCounter;
 };

@@ -111,7 +111,11 @@ TEST_F(LevelDataTest, TheQueueIsPlayedOnlyWhileAHallOfFameRewardIsAhead) {
   catalogue.SetIndexCurrentLevelToArray(7);
   engine::LogCapture log;
   EXPECT_EQ(catalogue.GetLevelToQueue()->Name(), "h1");  // outside the queue: by number, with a warning
+  EXPECT_EQ(catalogue.GetLevelToQueue()->Name(), "h1");  // ... said once, not at every level
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+  catalogue.InitQueueLevelToArray({4, 3, 2});  // the next stretch may go wrong on its own: said again
+  EXPECT_EQ(catalogue.GetLevelToQueue()->Name(), "h1");
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2u);
   Data().LevelHallFameData()->m_nextLevelHallFameItem = nullptr;
 }
 
