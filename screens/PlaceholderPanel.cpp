@@ -1,8 +1,31 @@
 #include "screens/PlaceholderPanel.h"
 
 #include "engine/core/Log.h"
+#include "gameplay/GameManager.h"
 #include "engine/core/Operations.h"
 #include "ui_framework/GameUiManager.h"
+
+const engine::FieldTable<PlaceholderPanel>& PlaceholderPanel::Fields() {
+  static const auto table = engine::FieldTable<PlaceholderPanel>()
+                                .Inherit(UiPanelBase::Fields())
+                                .Add("m_locksTouch", &PlaceholderPanel::m_locksTouch);
+  return table;
+}
+
+void PlaceholderPanel::ReadFields(const nlohmann::json& json, engine::ObjectReadContext& context) {
+  Fields().Read(*this, engine::FieldReader(json, context.Path()), context);
+}
+
+// The touch lock is the game manager's class-wide event; raising it needs no game manager object.
+void PlaceholderPanel::Show() {
+  if (m_locksTouch) GameManager::OnSuccessTouch.Raise(true);
+  UiPanelBase::Show();
+}
+
+void PlaceholderPanel::Hide(std::function<void(UiPanelBase*)> onCompleted) {
+  if (m_locksTouch) GameManager::OnSuccessTouch.Raise(false);
+  UiPanelBase::Hide(std::move(onCompleted));
+}
 
 void PlaceholderPanel::Inject(engine::di::Resolver& resolver) { m_uiManager = resolver.TryResolve<GameUiManager>(); }
 

@@ -14,12 +14,16 @@ class GameUiManager;
 //   "ShowPanel" (argument: a panel name) - shows that panel and unloads the others;
 //   "OpenPanel" (argument: a panel name) - shows that panel over this one;
 //   "ClosePanel" - hides this panel.
+// With m_locksTouch the level takes no touches while the panel is shown over it.
 class PlaceholderPanel : public Vantorel::Core::Ui::UiPanelBase, public engine::di::Injectable {
  public:
   GameUiManager* m_uiManager = nullptr;
+  bool m_locksTouch = false;
 
   void Inject(engine::di::Resolver& resolver) override;
   void Init() override;
+  void Show() override;
+  void Hide(std::function<void(Vantorel::Core::Ui::UiPanelBase*)> onCompleted) override;
   // While the show or hide tweens of the content root run.
   bool IsInAnimation() override;
 
@@ -28,6 +32,8 @@ class PlaceholderPanel : public Vantorel::Core::Ui::UiPanelBase, public engine::
   void ClosePanel();
 
   static void RegisterOperations();
+  static const engine::FieldTable<PlaceholderPanel>& Fields();
+  void ReadFields(const nlohmann::json& fields, engine::ObjectReadContext& context) override;
 
  private:
   engine::Ref<Vantorel::Core::Ui::UiTweenerComponent> m_animation;

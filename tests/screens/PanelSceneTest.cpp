@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiTypes.h"
+#include "gameplay/GameManager.h"
 #include "screens/LoadingManager.h"
 #include "screens/ScreensTypes.h"
 #include "ui_framework/GameScenes.h"
@@ -106,6 +107,18 @@ TEST_F(PanelSceneTest, ARewardScreenGoesBackToAFreshGamePanel) {
   Tap(CentreOf(GameScenes::BonusLevelPanel, "BonusLevelPanel/Dummy/Content/Card/Button"));
   EXPECT_TRUE(Shown(GameScenes::GamePanel));
   EXPECT_TRUE(engine.StepUntil([&] { return !engine.Scenes().GetSceneByName(GameScenes::BonusLevelPanel); }, 2));
+}
+
+TEST_F(PanelSceneTest, AnOverlayLocksTheLevelWhileItIsShown) {
+  std::vector<bool> locks;
+  engine::Subscription<bool> lock{GameManager::OnSuccessTouch, [&](bool locked) { locks.push_back(locked); }};
+  ui->ShowUiPanel(GameScenes::GamePanel, true);
+  ASSERT_TRUE(Shown(GameScenes::GamePanel));
+  EXPECT_TRUE(locks.empty()) << "the heads-up panel leaves the level playable";
+  ui->ShowUiPanel(GameScenes::SettingsPanel, false);
+  ASSERT_TRUE(Shown(GameScenes::SettingsPanel));
+  ui->HidePanel(GameScenes::SettingsPanel);
+  EXPECT_EQ(locks, (std::vector<bool>{true, false}));
 }
 
 TEST_F(PanelSceneTest, ACoveredButtonDoesNotReact) {
