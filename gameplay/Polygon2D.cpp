@@ -64,6 +64,20 @@ bool Polygon2D::Contains(const Points& polygon, glm::vec2 p) {
   return inside;
 }
 
+void Polygon2D::RowCrossings(const Points& polygon, float y, std::vector<float>& crossings) {
+  crossings.clear();
+  for (size_t i = 0, j = polygon.size() - 1, n = polygon.size(); i < n; j = i++) {
+    const glm::vec2 a = polygon[i], b = polygon[j];
+    if ((a.y > y) != (b.y > y)) crossings.push_back((b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x);
+  }
+  std::sort(crossings.begin(), crossings.end());
+}
+
+bool Polygon2D::InsideOnRow(const std::vector<float>& crossings, float x) {
+  const auto beyond = crossings.end() - std::upper_bound(crossings.begin(), crossings.end(), x);
+  return (beyond & 1) != 0;
+}
+
 float Polygon2D::DistanceToEdges(const Points& polygon, glm::vec2 p) {
   float best = std::numeric_limits<float>::infinity();
   for (size_t i = 0, n = polygon.size(); i < n; ++i) best = std::min(best, SegmentDistance(p, polygon[i], polygon[(i + 1) % n]));

@@ -12,6 +12,11 @@ class Polygon2D {
   static float SignedArea(const Points& polygon);
   static glm::vec2 Centroid(const Points& polygon);
   static bool Contains(const Points& polygon, glm::vec2 point);
+  // Where the polygon's edges cross the line at height y, sorted, so that for every x
+  // Contains(polygon, {x, y}) is whether an odd number of them lie beyond x (InsideOnRow). Testing a
+  // whole row of points this way gives exactly what Contains gives for each.
+  static void RowCrossings(const Points& polygon, float y, std::vector<float>& crossings);
+  static bool InsideOnRow(const std::vector<float>& crossings, float x);
   static float DistanceToEdges(const Points& polygon, glm::vec2 point);
   static void Bounds(const Points& polygon, glm::vec2& min, glm::vec2& max);
   // Counter-clockwise, without repeated or collinear points.

@@ -86,11 +86,15 @@ int Islands(const Polygon2D::Points& outline, const Region& region, const Polygo
   Polygon2D::Bounds(part, min, max);
   const int w = static_cast<int>((max.x - min.x) / kSampleStep) + 1, h = static_cast<int>((max.y - min.y) / kSampleStep) + 1;
   std::vector<char> inside(static_cast<size_t>(w * h), 0);
-  for (int y = 0; y < h; ++y)
+  std::vector<float> crossings;
+  for (int y = 0; y < h; ++y) {
+    // a row of samples shares its height, so the outline's crossings of it are found once
+    Polygon2D::RowCrossings(outline, (min + glm::vec2(0.5f, y + 0.5f) * kSampleStep).y, crossings);
     for (int x = 0; x < w; ++x) {
       const glm::vec2 p = min + glm::vec2(x + 0.5f, y + 0.5f) * kSampleStep;
-      inside[static_cast<size_t>(y * w + x)] = Polygon2D::Contains(outline, p) && InRegion(region, p);
+      inside[static_cast<size_t>(y * w + x)] = Polygon2D::InsideOnRow(crossings, p.x) && InRegion(region, p);
     }
+  }
   int islands = 0;
   for (int start = 0; start < w * h; ++start) {
     if (inside[static_cast<size_t>(start)] != 1) continue;
