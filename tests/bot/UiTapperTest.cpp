@@ -61,7 +61,7 @@ TEST_F(UiTapperTest, TheGearOpensTheSettingsAndTheirCloseButtonClosesThem) {
   ASSERT_TRUE(Shown(GameScenes::GamePanel));
   TapAndSettle("GamePanel/Dummy/Top/Settings");
   ASSERT_TRUE(ui->IsOpened(GameScenes::SettingsPanel));
-  TapAndSettle("SettingsPanel/Dummy/Content/Card/Button");
+  TapAndSettle("SettingsPanel/Dummy/Content/Card/Close");
   EXPECT_FALSE(ui->IsOpened(GameScenes::SettingsPanel));
   EXPECT_TRUE(ui->IsOpened(GameScenes::GamePanel));
   EXPECT_EQ(tapper->TapsDone(), 2);
@@ -74,10 +74,10 @@ TEST_F(UiTapperTest, AButtonUnderAnotherPanelOrNotInteractableDoesNotReact) {
   ASSERT_TRUE(Shown(GameScenes::NetworkErrorPanel));
   TapAndSettle("GamePanel/Dummy/Top/Settings");  // the error panel's shade covers it
   EXPECT_FALSE(ui->IsOpened(GameScenes::SettingsPanel));
-  engine::GameObject* close = UiTapper::FindInLoadedScenes("NetworkErrorPanel/Dummy/Content/Card/Button");
+  engine::GameObject* close = UiTapper::FindInLoadedScenes("NetworkErrorPanel/Dummy/Content/Card/Close");
   ASSERT_NE(close, nullptr);
   close->GetComponent<engine::ui::Button>()->SetInteractable(false);
-  TapAndSettle("NetworkErrorPanel/Dummy/Content/Card/Button");
+  TapAndSettle("NetworkErrorPanel/Dummy/Content/Card/Close");
   EXPECT_TRUE(ui->IsOpened(GameScenes::NetworkErrorPanel));
   EXPECT_EQ(tapper->TapsDone(), 2);
 }

@@ -91,9 +91,9 @@ TEST_F(PanelSceneTest, TheSettingsCloseButtonHidesAndUnloadsThePanel) {
   ASSERT_TRUE(Shown(GameScenes::SettingsPanel));
   std::vector<std::string> closed;
   ui->OnPanelClose.Subscribe([&](const std::string& name) { closed.push_back(name); });
-  Tap(CentreOf(GameScenes::SettingsPanel, "SettingsPanel/Dummy/Content/Card/Button"));
-  EXPECT_EQ(closed, std::vector<std::string>{GameScenes::SettingsPanel});
+  Tap(CentreOf(GameScenes::SettingsPanel, "SettingsPanel/Dummy/Content/Card/Close"));
   EXPECT_TRUE(engine.StepUntil([&] { return !engine.Scenes().GetSceneByName(GameScenes::SettingsPanel); }, 2));
+  EXPECT_EQ(closed, std::vector<std::string>{GameScenes::SettingsPanel});
   EXPECT_FALSE(ui->IsInited(GameScenes::SettingsPanel));
   EXPECT_EQ(ui->LastPanel(), GameScenes::SettingsPanel);
 }

@@ -147,6 +147,18 @@ std::vector<std::pair<std::string, Shape>> Icons() {
     return Union(Segment(p, {0.25f, 0.25f}, {0.75f, 0.75f}, 0.075f), Segment(p, {0.25f, 0.75f}, {0.75f, 0.25f}, 0.075f));
   });
   icons.emplace_back("star", [](glm::vec2 p) { return Polygon(p, StarPoints({0.5f, 0.47f}, 0.44f, 0.2f, 5, 90)); });
+  icons.emplace_back("star_empty", [](glm::vec2 p) {
+    const float outer = Polygon(p, StarPoints({0.5f, 0.47f}, 0.44f, 0.2f, 5, 90));
+    return Subtract(outer, Polygon(p, StarPoints({0.5f, 0.47f}, 0.33f, 0.15f, 5, 90)));
+  });
+  icons.emplace_back("offline", [](glm::vec2 p) {
+    const glm::vec2 c(0.5f, 0.26f);
+    const float wedge = Polygon(p, {c, {-0.2f, 1.1f}, {1.2f, 1.1f}});
+    float d = Circle(p, c, 0.07f);
+    for (float r : {0.2f, 0.34f, 0.48f}) d = Union(d, Intersect(Ring(Circle(p, c, r), 0.04f), wedge));
+    return d;
+  });
+  icons.emplace_back("dot", [](glm::vec2 p) { return Circle(p, {0.5f, 0.5f}, 0.46f); });
   icons.emplace_back("new", [](glm::vec2 p) {
     return Subtract(Polygon(p, StarPoints({0.5f, 0.5f}, 0.48f, 0.38f, 14, 90)), Letters(p));
   });

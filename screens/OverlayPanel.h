@@ -1,0 +1,45 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/FieldTable.h"
+#include "engine/core/Ref.h"
+#include "engine/di/Injectable.h"
+#include "ui_framework/UiBaseAnimUtil.h"
+#include "ui_framework/UiPanelBase.h"
+
+class GameUiManager;
+
+// A dialog over the game: its own animation component plays Show when the panel is initialised and
+// Hide before the panel is hidden by name. A close asked for while the show still plays waits for its
+// end; a second close asked for while one is under way is ignored. With m_locksTouch the level takes
+// no touches from its show until its hide.
+class OverlayPanel : public Vantorel::Core::Ui::UiPanelBase, public engine::di::Injectable {
+ public:
+  engine::Ref<Vantorel::Core::Ui::UiBaseAnimUtil> m_animationComponent;
+  bool m_locksTouch = true;
+  GameUiManager* m_uiManager = nullptr;
+
+  void Inject(engine::di::Resolver& resolver) override;
+  void Init() override;
+  void Show() override;
+  void Hide(std::function<void(Vantorel::Core::Ui::UiPanelBase*)> onCompleted) override;
+  // While the show or the hide of this panel plays.
+  bool IsInAnimation() override { return m_showing || m_hiding; }
+  bool IsClosing() const { return m_closeRequested; }
+
+  static const engine::FieldTable<OverlayPanel>& Fields();
+  void ReadFields(const nlohmann::json& fields, engine::ObjectReadContext& context) override;
+
+ protected:
+  // Hide plays (once the show has ended); at its end `afterHide` runs and the panel is hidden by name.
+  void CloseWithHide(std::function<void()> afterHide);
+  // Plays an extra animation of the panel's component (a reveal) without waiting for it.
+  void PlayIndex(int index);
+
+ private:
+  void StartHide();
+  bool m_showing = false;
+  bool m_hiding = false;
+  bool m_closeRequested = false;
+  std::function<void()> m_afterHide;
+};

@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+
+// A sliding on/off switch: the knob slides between two X positions and the track changes colour.
+class SettingsToggle : public engine::Component {
+ public:
+  engine::Ref<engine::ui::Image> toggle;      // the knob
+  engine::Ref<engine::ui::Image> background;  // the track
+  float disabledPosX = -60;
+  float enabledPosX = 60;
+  engine::Color enabledColor{0.45f, 0.82f, 0.55f, 1};
+  engine::Color backgroundDisabledColor{0.78f, 0.75f, 0.84f, 1};
+  float animationTime = 0.2f;
+
+  void SetActive(bool instant);
+  void SetNonActive(bool instant);
+  // The state the toggle was last set to.
+  bool IsOn() const { return m_isOn; }
+
+  static const engine::FieldTable<SettingsToggle>& Fields();
+  void ReadFields(const nlohmann::json& fields, engine::ObjectReadContext& context) override;
+
+ private:
+  void MoveTo(float x, const engine::Color& color, bool instant);
+  bool m_isOn = false;
+};
