@@ -24,6 +24,7 @@ struct AppOptions {
   int width = 540;
   int height = 960;
   bool fullscreen = false;
+  bool openGlEs = false;  // draw through OpenGL ES 3.0, as the phones do
   std::optional<SafeAreaInsets> safeArea;
   std::optional<int> frames;  // run this many frames, then quit
   std::string screenshot;     // PNG of the last frame

@@ -109,6 +109,7 @@ void Declare(CLI::App& cli, AppOptions& o, RawValues& raw) {
   cli.add_flag("--headless", o.headless, "run without window or audio, on a manual clock (1/60 s a frame)");
   cli.add_option("--size", raw.size, "window size in pixels (default 540x960)")->type_name("WxH")->check(Check("WxH, e.g. 540x960", ValidSize));
   cli.add_flag("--fullscreen", o.fullscreen, "fill the screen");
+  cli.add_flag("--gles", o.openGlEs, "draw through OpenGL ES 3.0 and the phones' shaders (falls back to 3.3 core)")->envname("POP_GLES");
   cli.add_option("--safe-area", raw.safeArea, "simulate a notch: safe-area insets in pixels")->type_name("L,T,R,B")->check(Check("four pixel counts L,T,R,B", ValidInsets));
   cli.add_option("--frames", raw.frames, "run N frames, then quit")->type_name("N")->check(Check("a whole number of 1 or more", PositiveInt));
   cli.add_option("--screenshot", o.screenshot, "write a PNG of the last frame")->type_name("FILE")->check(Check("a file name", NotEmpty));

@@ -20,6 +20,7 @@ engine::ShellConfig GameRunner::MakeShellConfig(const AppOptions& options) {
   config.width = options.width;
   config.height = options.height;
   config.fullscreen = options.fullscreen;
+  config.openGlEs = options.openGlEs;
   if (options.safeArea) {
     const SafeAreaInsets& in = *options.safeArea;
     config.safeAreaInsets = engine::ScreenInsets{in.left, in.top, in.right, in.bottom};

@@ -43,8 +43,13 @@ std::unique_ptr<IRenderer> HeadlessShell::MakeRenderer(const ShellConfig& config
   if (!config.drawOffscreen) return std::make_unique<NullRenderer>();
   std::string error;
   std::unique_ptr<GlRenderer> renderer;
-  if (OffscreenGlContext::Shared(config.width, config.height, error))
-    renderer = GlRenderer::Create(&OffscreenGlContext::ProcAddress, error);
+  GlRenderer::Flavour flavour = config.openGlEs ? GlRenderer::Flavour::Es30 : GlRenderer::Flavour::Core33;
+  if (flavour == GlRenderer::Flavour::Es30 && !OffscreenGlContext::Shared(config.width, config.height, error, flavour)) {
+    Log::Warning("No offscreen OpenGL ES 3.0 (" + error + "); drawing with OpenGL 3.3 core instead");
+    flavour = GlRenderer::Flavour::Core33;
+  }
+  if (OffscreenGlContext::Shared(config.width, config.height, error, flavour))
+    renderer = GlRenderer::Create(&OffscreenGlContext::ProcAddress, error, flavour);
   if (!renderer) {
     Log::Warning("No offscreen OpenGL (" + error + "); the headless run draws nothing");
     return std::make_unique<NullRenderer>();

@@ -13,12 +13,21 @@
 namespace engine {
 namespace {
 
-// Phones get OpenGL ES 3.0, desktops OpenGL 3.3 core.
+// Phones always get OpenGL ES 3.0; desktops OpenGL 3.3 core unless asked for the phones' flavour.
 #if defined(__ANDROID__) || defined(__IPHONEOS__)
-constexpr GlRenderer::Flavour kGlFlavour = GlRenderer::Flavour::Es30;
+constexpr bool kPhone = true;
 #else
-constexpr GlRenderer::Flavour kGlFlavour = GlRenderer::Flavour::Core33;
+constexpr bool kPhone = false;
 #endif
+
+void SetContextAttributes(GlRenderer::Flavour flavour) {
+  const bool es = flavour == GlRenderer::Flavour::Es30;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
 
 }  // namespace
 
@@ -62,13 +71,30 @@ bool SdlShell::OpenWindow(const ShellConfig& config, std::string& error) {
     error = "cannot open a window: no display found. Run with --headless to play without a window.";
     return false;
   }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlFlavour == GlRenderer::Flavour::Es30 ? 0 : 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kGlFlavour == GlRenderer::Flavour::Es30
-                                                       ? SDL_GL_CONTEXT_PROFILE_ES
-                                                       : SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  flavour_ = kPhone || config.openGlEs ? GlRenderer::Flavour::Es30 : GlRenderer::Flavour::Core33;
+  if (!CreateWindowAndContext(config, error) && flavour_ == GlRenderer::Flavour::Es30 && !kPhone) {
+    // A desktop driver without ES still plays the game on its core profile.
+    Log::Warning("cannot create an OpenGL ES 3.0 context (" + error + "); drawing with OpenGL 3.3 core instead");
+    flavour_ = GlRenderer::Flavour::Core33;
+    error.clear();
+    CreateWindowAndContext(config, error);
+  }
+  if (!context_) {
+    if (window_)
+      error = std::string("cannot create an OpenGL context (") + (kPhone ? "ES 3.0" : "3.3 core") + "): " + error +
+              ". The graphics driver may be too old; with Mesa, MESA_GL_VERSION_OVERRIDE=3.3 may help, or run with "
+              "--headless.";
+    return false;
+  }
+  SDL_GL_MakeCurrent(window_, context_);
+  SDL_GL_SetSwapInterval(1);  // vsync when the driver offers it; the loop paces itself anyway
+  return true;
+}
+
+bool SdlShell::CreateWindowAndContext(const ShellConfig& config, std::string& error) {
+  if (window_) SDL_DestroyWindow(window_);  // the context attributes are taken when the window is made
+  window_ = nullptr;
+  SetContextAttributes(flavour_);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
@@ -79,19 +105,15 @@ bool SdlShell::OpenWindow(const ShellConfig& config, std::string& error) {
   }
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
-    error = std::string("cannot create an OpenGL context (3.3 core, or ES 3.0 on phones): ") + SDL_GetError() +
-            ". The graphics driver may be too old; with Mesa, MESA_GL_VERSION_OVERRIDE=3.3 may help, or run with "
-            "--headless.";
+    error = SDL_GetError();
     return false;
   }
-  SDL_GL_MakeCurrent(window_, context_);
-  SDL_GL_SetSwapInterval(1);  // vsync when the driver offers it; the loop paces itself anyway
   return true;
 }
 
 bool SdlShell::CreateRenderer(std::string& error) {
   std::unique_ptr<GlRenderer> renderer =
-      GlRenderer::Create([](const char* name) { return SDL_GL_GetProcAddress(name); }, error, kGlFlavour);
+      GlRenderer::Create([](const char* name) { return SDL_GL_GetProcAddress(name); }, error, flavour_);
   if (!renderer) {
     error = "cannot start the OpenGL renderer: " + error;
     return false;

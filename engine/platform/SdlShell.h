@@ -5,10 +5,11 @@
 
 #include "engine/platform/AppShell.h"
 #include "engine/platform/SdlEventTranslator.h"
+#include "engine/render/GlRenderer.h"
 
 namespace engine {
 
-// The window shell: an SDL2 window with an OpenGL 3.3 core context (resizable, high-DPI aware),
+// The window shell: an SDL2 window with an OpenGL 3.3 core context (ES 3.0 on phones or when asked; resizable, high-DPI aware),
 // the real clock, SDL2_mixer sound, and a loop paced at the target frame rate (60 unless the game
 // sets another).
 class SdlShell final : public AppShell {
@@ -32,6 +33,7 @@ class SdlShell final : public AppShell {
 
  private:
   bool OpenWindow(const ShellConfig& config, std::string& error);
+  bool CreateWindowAndContext(const ShellConfig& config, std::string& error);
   bool CreateRenderer(std::string& error);
   void OpenAudio();
   void OpenControllers();
@@ -39,6 +41,7 @@ class SdlShell final : public AppShell {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   bool sdlStarted_ = false;
+  GlRenderer::Flavour flavour_ = GlRenderer::Flavour::Core33;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<SdlEventTranslator> events_;
   Uint64 nextFrameAt_ = 0;

@@ -20,6 +20,8 @@ struct ShellConfig {
   std::optional<ScreenInsets> safeAreaInsets;  // none: the safe area is the whole window
   std::string dataDir;                         // empty: SDL's preference path
   bool offline = false;
+  // Draw through OpenGL ES 3.0 and the phones' shaders, as a phone does (always so on a phone).
+  bool openGlEs = false;
   // Headless only: draw real pixels into an offscreen OpenGL framebuffer (for screenshots) instead
   // of drawing nothing.
   bool drawOffscreen = false;

@@ -11,24 +11,47 @@ F Proc(const char* name) {
   return reinterpret_cast<F>(eglGetProcAddress(name));
 }
 
+EGLenum ApiOf(GlRenderer::Flavour flavour) {
+  return flavour == GlRenderer::Flavour::Es30 ? EGL_OPENGL_ES_API : EGL_OPENGL_API;
+}
+
 }  // namespace
 
 void* OffscreenGlContext::ProcAddress(const char* name) { return reinterpret_cast<void*>(eglGetProcAddress(name)); }
 
-std::unique_ptr<OffscreenGlContext> OffscreenGlContext::Create(int width, int height, std::string& error) {
+std::unique_ptr<OffscreenGlContext> OffscreenGlContext::Create(int width, int height, std::string& error,
+                                                               GlRenderer::Flavour flavour) {
   std::unique_ptr<OffscreenGlContext> gl(new OffscreenGlContext());
-  if (!gl->Init(width, height, error)) return nullptr;
+  if (!gl->Init(width, height, flavour, error)) return nullptr;
   return gl;
 }
 
-OffscreenGlContext* OffscreenGlContext::Shared(int width, int height, std::string& error) {
-  static std::string failure;
-  static OffscreenGlContext* const shared = Create(width, height, failure).release();
-  error = failure;
-  return shared;
+OffscreenGlContext* OffscreenGlContext::Shared(int width, int height, std::string& error,
+                                               GlRenderer::Flavour flavour) {
+  struct Slot {
+    std::string failure;
+    OffscreenGlContext* context = nullptr;
+  };
+  static Slot core, es;
+  Slot& slot = flavour == GlRenderer::Flavour::Es30 ? es : core;
+  if (!slot.context && slot.failure.empty()) {
+    slot.context = Create(width, height, slot.failure, flavour).release();
+    if (!slot.context && slot.failure.empty()) slot.failure = "unknown EGL failure";
+  }
+  error = slot.failure;
+  if (slot.context && !slot.context->MakeCurrent()) {
+    error = "cannot make the offscreen context current";
+    return nullptr;
+  }
+  return slot.context;
 }
 
-bool OffscreenGlContext::Init(int width, int height, std::string& error) {
+bool OffscreenGlContext::MakeCurrent() const {
+  eglBindAPI(ApiOf(flavour_));
+  return eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_) == EGL_TRUE;
+}
+
+bool OffscreenGlContext::Init(int width, int height, GlRenderer::Flavour flavour, std::string& error) {
   auto getDisplay = Proc<PFNEGLGETPLATFORMDISPLAYEXTPROC>("eglGetPlatformDisplayEXT");
   EGLDisplay display = getDisplay ? getDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr) : nullptr;
   if (!display || !eglInitialize(display, nullptr, nullptr)) {
@@ -36,15 +59,29 @@ bool OffscreenGlContext::Init(int width, int height, std::string& error) {
     return false;
   }
   display_ = display;
-  eglBindAPI(EGL_OPENGL_API);
-  const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
-                               EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
-  EGLContext context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
-  if (!context || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
-    error = "no GL 3.3 core context";
+  flavour_ = flavour;
+  const bool es = flavour == GlRenderer::Flavour::Es30;
+  if (!eglBindAPI(ApiOf(flavour))) {
+    error = es ? "EGL has no OpenGL ES" : "EGL has no desktop OpenGL";
+    return false;
+  }
+  const EGLint coreAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
+                                   EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+  const EGLint esAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
+  EGLContext context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, es ? esAttributes : coreAttributes);
+  if (!context) {
+    error = es ? "no OpenGL ES 3.0 context" : "no GL 3.3 core context";
     return false;
   }
   context_ = context;
+  if (!MakeCurrent()) {
+    error = "cannot make the offscreen context current";
+    return false;
+  }
+  return CreateFramebuffer(width, height, error);
+}
+
+bool OffscreenGlContext::CreateFramebuffer(int width, int height, std::string& error) {
   Proc<PFNGLGENFRAMEBUFFERSPROC>("glGenFramebuffers")(1, &framebuffer_);
   Proc<PFNGLBINDFRAMEBUFFERPROC>("glBindFramebuffer")(GL_FRAMEBUFFER, framebuffer_);
   Proc<PFNGLGENRENDERBUFFERSPROC>("glGenRenderbuffers")(2, renderbuffers_);

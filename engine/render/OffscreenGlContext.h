@@ -4,18 +4,23 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/GlRenderer.h"
+
 namespace engine {
 
-// A GL 3.3 core context with no window or display (Mesa's surfaceless EGL platform), drawing into
-// a framebuffer object of the given size: real pixels for tests and benchmarks on machines without
-// a screen. Current on the creating thread.
+// A GL 3.3 core (or ES 3.0) context with no window or display (Mesa's surfaceless EGL platform),
+// drawing into a framebuffer object of the given size: real pixels for tests and benchmarks on
+// machines without a screen. Current on the creating thread.
 class OffscreenGlContext {
  public:
   // Null, and why, when the machine has no such EGL platform or driver.
-  static std::unique_ptr<OffscreenGlContext> Create(int width, int height, std::string& error);
-  // One context for the whole program, made on first use at the size first asked for and kept to
-  // the end: the driver does not give back everything a context took, and one is all a program needs.
-  static OffscreenGlContext* Shared(int width, int height, std::string& error);
+  static std::unique_ptr<OffscreenGlContext> Create(int width, int height, std::string& error,
+                                                    GlRenderer::Flavour flavour = GlRenderer::Flavour::Core33);
+  // One context of each flavour for the whole program, made on first use at the size first asked for
+  // and kept to the end (the driver does not give back everything a context took); made current on
+  // the calling thread by every call, so a program may switch between the two.
+  static OffscreenGlContext* Shared(int width, int height, std::string& error,
+                                    GlRenderer::Flavour flavour = GlRenderer::Flavour::Core33);
   ~OffscreenGlContext();
   OffscreenGlContext(const OffscreenGlContext&) = delete;
   OffscreenGlContext& operator=(const OffscreenGlContext&) = delete;
@@ -24,10 +29,13 @@ class OffscreenGlContext {
 
  private:
   OffscreenGlContext() = default;
-  bool Init(int width, int height, std::string& error);
+  bool Init(int width, int height, GlRenderer::Flavour flavour, std::string& error);
+  bool CreateFramebuffer(int width, int height, std::string& error);
+  bool MakeCurrent() const;
 
   void* display_ = nullptr;
   void* context_ = nullptr;
+  GlRenderer::Flavour flavour_ = GlRenderer::Flavour::Core33;
   GLuint framebuffer_ = 0;
   GLuint renderbuffers_[2] = {0, 0};
 };
