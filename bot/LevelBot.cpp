@@ -93,7 +93,12 @@ glm::vec2 LevelBot::ScreenOf(const glm::vec3& world) const {
 
 // The player controller holds a dragged part on the plane through its own object.
 glm::vec2 LevelBot::PointerFor(const glm::vec3& at, const glm::vec3& offset) const {
-  const PlayerController* controller = engine::GameObject::FindObjectOfType<PlayerController>();
+  // the controller found last time while it still plays; a search of every object only otherwise
+  const PlayerController* controller = m_controller.Get();
+  if (!controller || !controller->IsActiveAndEnabled() || controller->IsPendingDestroy()) {
+    controller = engine::GameObject::FindObjectOfType<PlayerController>();
+    m_controller = const_cast<PlayerController*>(controller);
+  }
   const float plane = controller ? controller->GetTransform().Position().z : 0.0f;
   return ScreenOf(glm::vec3(at.x - offset.x, at.y - offset.y, plane));
 }

@@ -12,6 +12,7 @@
 
 class ContainerPopIt;
 class LevelController;
+class PlayerController;
 namespace engine {
 class Camera;
 }
@@ -71,5 +72,6 @@ class LevelBot : public engine::Component {
   double m_levelStartedAt = 0;
   int m_partsHandled = 0;
   glm::vec2 m_pointer{0};
+  mutable engine::Ref<PlayerController> m_controller;
   engine::Subscription<> m_onEndLevel;
 };
