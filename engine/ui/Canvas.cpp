@@ -86,11 +86,16 @@ std::vector<Canvas*> Canvas::ActiveRootCanvases() {
   return roots;
 }
 
+const FieldTable<Canvas>& Canvas::Fields() {
+  static const auto table = FieldTable<Canvas>()
+                                .Add("referenceResolution", &Canvas::referenceResolution_)
+                                .Add("matchWidthOrHeight", &Canvas::match_)
+                                .Add("sortingOrder", &Canvas::sortingOrder_);
+  return table;
+}
+
 void Canvas::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
-  FieldReader fields(json, context.Path());
-  fields.Read("referenceResolution", referenceResolution_);
-  fields.Read("matchWidthOrHeight", match_);
-  fields.Read("sortingOrder", sortingOrder_);
+  Fields().Read(*this, FieldReader(json, context.Path()), context);
 }
 
 }  // namespace engine::ui

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/FieldTable.h"
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -37,6 +38,8 @@ class Canvas : public Component {
 
   static float ScaleFor(glm::vec2 screen, glm::vec2 reference, float match);
 
+  // The authored fields, declared once.
+  static const FieldTable<Canvas>& Fields();
   void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
 
  protected:

@@ -41,12 +41,18 @@ bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
   return allowed;
 }
 
+const FieldTable<CanvasGroup>& CanvasGroup::Fields() {
+  static const auto table = FieldTable<CanvasGroup>()
+                                .Add("alpha", &CanvasGroup::alpha_)
+                                .Add("interactable", &CanvasGroup::interactable_)
+                                .Add("blocksRaycasts", &CanvasGroup::blocksRaycasts_)
+                                .Add("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_);
+  return table;
+}
+
 void CanvasGroup::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
-  FieldReader fields(json, context.Path());
-  if (fields.Read("alpha", alpha_)) SetAlpha(alpha_);
-  fields.Read("interactable", interactable_);
-  fields.Read("blocksRaycasts", blocksRaycasts_);
-  fields.Read("ignoreParentGroups", ignoreParentGroups_);
+  Fields().Read(*this, FieldReader(json, context.Path()), context);
+  SetAlpha(alpha_);  // kept within 0..1
 }
 
 }  // namespace engine::ui

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/FieldTable.h"
 #include "engine/core/Component.h"
 
 namespace engine::ui {
@@ -21,6 +22,8 @@ class CanvasGroup : public Component {
   static bool AllowsInteraction(const GameObject& object);
   static bool AllowsRaycasts(const GameObject& object);
 
+  // The authored fields, declared once.
+  static const FieldTable<CanvasGroup>& Fields();
   void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
 
  private:

@@ -171,9 +171,13 @@ void EventSystem::SetSelected(GameObject* object) {
     for (ISelectHandler* h : object->GetComponents<ISelectHandler>()) h->OnSelect();
 }
 
+const FieldTable<EventSystem>& EventSystem::Fields() {
+  static const auto table = FieldTable<EventSystem>().Add("dragThreshold", &EventSystem::dragThreshold_);
+  return table;
+}
+
 void EventSystem::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
-  FieldReader fields(json, context.Path());
-  fields.Read("dragThreshold", dragThreshold_);
+  Fields().Read(*this, FieldReader(json, context.Path()), context);
 }
 
 }  // namespace engine::ui

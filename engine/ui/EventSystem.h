@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/FieldTable.h"
 #include <functional>
 #include <vector>
 
@@ -39,6 +40,8 @@ class EventSystem : public Component {
   float DragThreshold() const { return dragThreshold_; }
   void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
 
+  // The authored fields, declared once.
+  static const FieldTable<EventSystem>& Fields();
   void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
 
  protected:

@@ -69,10 +69,14 @@ void Graphic::Draw(DrawList2D& list) {
 
 void Graphic::OnPopulateMesh(UiMesh& mesh) { mesh.AddQuad(GetRect(), {0, 0, 1, 1}, color_); }
 
+const FieldTable<Graphic>& Graphic::Fields() {
+  static const auto table =
+      FieldTable<Graphic>().Add("color", &Graphic::color_).Add("raycastTarget", &Graphic::raycastTarget_);
+  return table;
+}
+
 void Graphic::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
-  FieldReader fields(json, context.Path());
-  fields.Read("color", color_);
-  fields.Read("raycastTarget", raycastTarget_);
+  Fields().Read(*this, FieldReader(json, context.Path()), context);
   SetVerticesDirty();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/FieldTable.h"
 #include <memory>
 
 #include "engine/core/Color.h"
@@ -44,6 +45,8 @@ class Graphic : public Component {
   virtual std::shared_ptr<Texture> MainTexture() const;
   virtual QuadKind Kind() const { return QuadKind::Image; }
 
+  // The authored fields, declared once.
+  static const FieldTable<Graphic>& Fields();
   void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
 
  protected:

@@ -178,13 +178,18 @@ void RectTransform::SetSiblingIndex(int index) { GetTransform().SetSiblingIndex(
 void RectTransform::SetAsLastSibling() { GetTransform().SetAsLastSibling(); }
 void RectTransform::SetAsFirstSibling() { GetTransform().SetAsFirstSibling(); }
 
+const FieldTable<RectTransform>& RectTransform::Fields() {
+  static const auto table = FieldTable<RectTransform>()
+                                .Add("anchorMin", &RectTransform::anchorMin_)
+                                .Add("anchorMax", &RectTransform::anchorMax_)
+                                .Add("pivot", &RectTransform::pivot_)
+                                .Add("anchoredPosition", &RectTransform::anchoredPosition_)
+                                .Add("sizeDelta", &RectTransform::sizeDelta_);
+  return table;
+}
+
 void RectTransform::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
-  FieldReader fields(json, context.Path());
-  fields.Read("anchorMin", anchorMin_);
-  fields.Read("anchorMax", anchorMax_);
-  fields.Read("pivot", pivot_);
-  fields.Read("anchoredPosition", anchoredPosition_);
-  fields.Read("sizeDelta", sizeDelta_);
+  Fields().Read(*this, FieldReader(json, context.Path()), context);
   written_ = false;  // the Transform's authored position is not a move
   RefreshTree();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/FieldTable.h"
 #include <array>
 
 #include <glm/vec2.hpp>
@@ -69,6 +70,8 @@ class RectTransform : public Component {
   // Writes this rectangle's resolved position, after its ancestors'.
   void RefreshChain() const;
 
+  // The authored fields, declared once.
+  static const FieldTable<RectTransform>& Fields();
   void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
 
  private:

@@ -76,9 +76,13 @@ void Selectable::OnDeselect() {
   Evaluate(false);
 }
 
+const FieldTable<Selectable>& Selectable::Fields() {
+  static const auto table = FieldTable<Selectable>().Add("interactable", &Selectable::interactable_);
+  return table;
+}
+
 void Selectable::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
-  FieldReader fields(json, context.Path());
-  fields.Read("interactable", interactable_);
+  Fields().Read(*this, FieldReader(json, context.Path()), context);
 }
 
 }  // namespace engine::ui

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/FieldTable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/ui/PointerEvents.h"
@@ -34,6 +35,8 @@ class Selectable : public Component,
   void OnSelect() override;
   void OnDeselect() override;
 
+  // The authored fields, declared once.
+  static const FieldTable<Selectable>& Fields();
   void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
 
  protected:
