@@ -28,6 +28,7 @@ struct AppOptions {
   std::optional<SafeAreaInsets> safeArea;
   std::optional<int> frames;  // run this many frames, then quit
   std::string screenshot;     // PNG of the last frame
+  std::optional<int> screenshotAt;  // ... or of this frame
   bool showcase = false;
   std::string dataDir;        // empty: SDL's preference path
   std::optional<std::uint64_t> seed;

@@ -3,12 +3,12 @@
 
 namespace app {
 
-// The collect-flight pool (the pool of flying items and their controller, taken from one copy of
-// the collect-pool template) is bound here once the effects exist; until then it binds nothing and
-// the components that would receive it are not in the game yet.
+// The collect-flight pool and its controller, taken from one copy of the collect-pool template and
+// made at once, with the pool's start items.
 class CollectInstaller : public engine::di::Installer {
  public:
-  void InstallBindings(engine::di::Container&) override {}
+  static constexpr const char* kTemplate = "Effects/CollectPool";
+  void InstallBindings(engine::di::Container& container) override;
 };
 
 }  // namespace app

@@ -100,7 +100,7 @@ bool AdsModeName(std::string_view text) { return text == "none" || text == "simu
 struct RawValues {
   std::string size, safeArea, logLevel = "info", ads;
   std::vector<std::string> sets;
-  int frames = 0, autoplay = 0, bonus = 0;
+  int frames = 0, autoplay = 0, bonus = 0, screenshotAt = 0;
   std::uint64_t seed = 0;
 };
 
@@ -112,7 +112,8 @@ void Declare(CLI::App& cli, AppOptions& o, RawValues& raw) {
   cli.add_flag("--gles", o.openGlEs, "draw through OpenGL ES 3.0 and the phones' shaders (falls back to 3.3 core)")->envname("POP_GLES");
   cli.add_option("--safe-area", raw.safeArea, "simulate a notch: safe-area insets in pixels")->type_name("L,T,R,B")->check(Check("four pixel counts L,T,R,B", ValidInsets));
   cli.add_option("--frames", raw.frames, "run N frames, then quit")->type_name("N")->check(Check("a whole number of 1 or more", PositiveInt));
-  cli.add_option("--screenshot", o.screenshot, "write a PNG of the last frame")->type_name("FILE")->check(Check("a file name", NotEmpty));
+  CLI::Option* screenshot = cli.add_option("--screenshot", o.screenshot, "write a PNG of the last frame")->type_name("FILE")->check(Check("a file name", NotEmpty));
+  cli.add_option("--screenshot-at", raw.screenshotAt, "take the --screenshot at frame N instead of the last")->type_name("FRAME")->check(Check("a whole number of 1 or more", PositiveInt))->needs(screenshot);
   cli.add_flag("--showcase", o.showcase, "a developer scene that shows the engine's pieces together");
   cli.add_option("--data-dir", o.dataDir, "the data folder (default: SDL's preference path)")->type_name("DIR")->check(Check("a folder name", NotEmpty));
   cli.add_option("--seed", raw.seed, "seed of the game's random source")->type_name("N")->check(Check("a whole number of 0 or more", NonNegativeUint64));
@@ -135,6 +136,7 @@ void Convert(const CLI::App& cli, const RawValues& raw, AppOptions& o) {
   if (!raw.size.empty()) ParseSize(raw.size, o.width, o.height);
   if (!raw.safeArea.empty()) ParseInsets(raw.safeArea, o.safeArea.emplace());
   if (cli.count("--frames")) o.frames = raw.frames;
+  if (cli.count("--screenshot-at")) o.screenshotAt = raw.screenshotAt;
   if (cli.count("--seed")) o.seed = raw.seed;
   engine::Log::ParseLevel(raw.logLevel, o.logLevel);
   for (const std::string& set : raw.sets) SplitSetting(set, o.settingOverrides.emplace_back());

@@ -1,13 +1,16 @@
 #pragma once
+#include <string>
+
 #include "engine/di/Installer.h"
 
 namespace app {
 
-// The effect registry (the named effect players, taken from one copy of the effects template, and
-// the effect manager) is bound here once the effects exist; until then it binds nothing.
+// The effect registry, taken from one copy of the effects template (the named effect players wait
+// under it for the whole run), and the effect manager, made at once.
 class EffectInstaller : public engine::di::Installer {
  public:
-  void InstallBindings(engine::di::Container&) override {}
+  static constexpr const char* kTemplate = "Effects/Effects";
+  void InstallBindings(engine::di::Container& container) override;
 };
 
 }  // namespace app

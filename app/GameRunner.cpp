@@ -58,7 +58,7 @@ int GameRunner::Run(const AppOptions& options) {
   engine::Engine& engine = shell->GetEngine();
   if (options.seed) engine.GetRandom().Seed(*options.seed);
   if (options.showcase) Showcase::Build(engine);
-  return shell->Run({options.frames, options.screenshot});
+  return shell->Run({options.frames, options.screenshot, options.screenshotAt});
 }
 
 }  // namespace app

@@ -198,7 +198,7 @@ int GameSession::Run(const AppOptions& options) {
   GameStartup::InstallServices(engine);
   GameStartup::RegisterScenes(engine, [&session, &options] { StartPlaying(session, options); });
   engine.Scenes().LoadScene(GameStartup::kLoadingScene);
-  const int status = shell->Run({options.frames, options.screenshot});
+  const int status = shell->Run({options.frames, options.screenshot, options.screenshotAt});
   const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   Tremolux::VibroManager::Reset();  // the controllers close before the shell shuts SDL down
   return Finish(engine, session, options, status, wallSeconds);

@@ -8,6 +8,7 @@
 #include "content/ContentTypes.h"
 #include "core/CoreTypes.h"
 #include "core/RewardConfig.h"
+#include "effects/EffectsTypes.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -33,6 +34,7 @@ void GameStartup::RegisterGameTypes() {
   Vantorel::Core::RewardConfig::RegisterAssetTypes();
   RegisterContentTypes();
   RegisterFeedbackTypes();
+  RegisterEffectsTypes();
   RegisterLevelRecipeTypes();
   RegisterScreensTypes();
   // the game scene's own components

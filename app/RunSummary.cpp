@@ -2,9 +2,13 @@
 
 #include <fstream>
 
+#include "content/DataManager.h"
 #include "content/PlayerData.h"
+#include "content/UiDataConfig.h"
 #include "core/SaveService.h"
 #include "engine/core/Engine.h"
+#include "effects/CoinManager.h"
+#include "effects/EffectsSpawner.h"
 #include "engine/core/Log.h"
 
 namespace app {
@@ -12,6 +16,24 @@ namespace app {
 namespace {
 // The counts as the game reads them.
 int Count(const std::string& key) { return SaveService::GetCount(key); }
+
+int CoinValue() {
+  const Game::DataManager* data = Game::DataManager::Instance();
+  const UiDataConfig* config = data ? data->UiDataConfig() : nullptr;
+  return config ? config->CoinValue() : 0;
+}
+
+// What became of the crystal bubbles popped in this run, and when the end-of-level show ran.
+nlohmann::json Crystals() {
+  const Effects::CoinStats& stats = Effects::CoinManager::RunStats();
+  return {{"bubblesPopped", stats.crystalBubblesPopped},
+          {"launched", stats.launched},
+          {"landed", stats.landed},
+          {"credited", stats.credited},
+          {"coinValue", CoinValue()},
+          {"firstEndShowFrame", Effects::EffectsSpawner::FirstShowFrame()},
+          {"lastEndShowFrame", Effects::EffectsSpawner::LastShowFrame()}};
+}
 }  // namespace
 
 nlohmann::json RunSummary::Collect(engine::Engine& engine, double wallSeconds) {
@@ -22,6 +44,7 @@ nlohmann::json RunSummary::Collect(engine::Engine& engine, double wallSeconds) {
       {"wallSeconds", wallSeconds},
       {"playerLevel", PlayerData::StoredLevel()},
       {"crystals", Count(PlayerData::CONST_PLAYER_CRYSTALS)},
+      {"crystalFlights", Crystals()},
       {"pops",
        {{"PopIt", Count(PlayerData::CountPopKey(TypeCountPop::PopIt))},
         {"Simple", Count(PlayerData::CountPopKey(TypeCountPop::Simple))},

@@ -38,12 +38,12 @@ int PlayerData::Crystals() {
 
 void PlayerData::AddCrystals(int value) {
   if (!GameSettings::Current().IsWithCurrencyVersion()) return;
-  m_crystals = SaturatingAdd(m_crystals, value);
+  m_crystals = SaturatingAdd(Crystals(), value);  // from the stored balance, never a stale copy
   SaveService::SaveIntValue(CONST_PLAYER_CRYSTALS, m_crystals);
 }
 
 void PlayerData::SubtractCrystals(int value) {
-  if (!GameSettings::Current().IsWithCurrencyVersion() || m_crystals < value) return;
+  if (!GameSettings::Current().IsWithCurrencyVersion() || Crystals() < value) return;
   m_crystals = SaturatingSubtract(m_crystals, value);
   SaveService::SaveIntValue(CONST_PLAYER_CRYSTALS, m_crystals);
 }

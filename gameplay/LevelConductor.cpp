@@ -10,6 +10,7 @@
 #include "gameplay/LevelBonusController.h"
 #include "gameplay/LevelController.h"
 #include "gameplay/LevelManager.h"
+#include "gameplay/PopItCrystals.h"
 
 namespace {
 int PlayerLevel() {
@@ -58,6 +59,7 @@ void LevelConductor::StartBonusLevel(const LevelBonusItemInfo& bonus) {
   }
   manager->GenerateBonusLevel(bonus, true, true);
   Started();
+  OnBonusLevelStarted.Raise(bonus);
 }
 
 void LevelConductor::OnBonusStress(float value) {
@@ -83,14 +85,19 @@ void LevelConductor::OnEndLevel() {
 
 engine::Routine LevelConductor::NextLevelLater(engine::Ref<LevelConductor> conductor, engine::Ref<LevelController> ended) {
   co_await engine::WaitSeconds(kAfterEndLevelTime);
+  // every crystal of the level lands (and is credited) before the next level comes
+  engine::WaitUntil landed([] { return !PopItCrystals::IsAnyInFlight(); });
+  if (PopItCrystals::IsAnyInFlight()) co_await landed;
   LevelConductor* self = conductor.Get();
   if (!self) co_return;
   self->m_waiting = false;
   LevelManager* manager = self->Manager();
   if (!manager || manager->CurrentLevel() != ended.Get()) co_return;  // someone else moved on already
   const bool bonus = ended && ended->IsBonusLevel();
-  if (bonus)
+  if (bonus) {
+    OnBonusLevelEnded.Raise();
     manager->GenerateCurrentLevel();
+  }
   else
     manager->GenerateNextLevel();
   self->Started();

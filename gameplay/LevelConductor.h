@@ -19,6 +19,10 @@ class LevelConductor : public engine::Component {
 
   // Raised when a new level (ordinary or bonus) has been generated, with the level number then.
   static inline engine::Event<int> OnLevelStarted;
+  // A bonus level was generated / the bonus level is over and the next level is coming (the scene
+  // is dressed for it and back).
+  static inline engine::Event<const LevelBonusItemInfo&> OnBonusLevelStarted;
+  static inline engine::Event<> OnBonusLevelEnded;
 
   engine::Ref<LevelManager> m_levelManager;
 

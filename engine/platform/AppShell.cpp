@@ -14,7 +14,8 @@ int AppShell::Run(const RunLimits& limits) {
     const bool quitting = engine.IsQuitRequested();
     AdvanceFrame();
     const bool last = quitting || engine.IsQuitRequested() || (limits.frames && frame >= *limits.frames);
-    if (last && !limits.screenshot.empty() && !engine.Service<RenderService>().SaveScreenshot(limits.screenshot))
+    const bool shoot = limits.screenshotFrame ? frame == *limits.screenshotFrame : last;
+    if (shoot && !limits.screenshot.empty() && !engine.Service<RenderService>().SaveScreenshot(limits.screenshot))
       exitCode = 1;
     Present();
     if (last) break;

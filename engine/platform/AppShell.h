@@ -12,6 +12,7 @@ namespace engine {
 struct RunLimits {
   std::optional<int> frames;  // quit after this many frames
   std::string screenshot;     // PNG of the last frame (the frame limit, or the frame the quit came in)
+  std::optional<int> screenshotFrame = std::nullopt;  // the frame of the screenshot instead of the last one
 };
 
 // The application shell: opens the platform, owns the engine, and runs the frame loop. The SDL2 window

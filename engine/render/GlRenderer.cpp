@@ -79,9 +79,10 @@ void GlRenderer::Render(const RenderFrame& frame) {
   const Color& bg = frame.camera.background;
   gl_.ClearColor(bg.r, bg.g, bg.b, 1);
   gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  DrawUi(frame.uiBehind);
   DrawMeshes(frame);
   DrawBillboards(frame);
-  DrawUi(frame);
+  DrawUi(frame.ui);
   if (stats_.frames % 120 == 0) cache_->Sweep();
 }
 
@@ -162,10 +163,10 @@ void GlRenderer::DrawBillboards(const RenderFrame& frame) {
   gl_.DepthMask(GL_TRUE);
 }
 
-void GlRenderer::DrawUi(const RenderFrame& frame) {
-  if (frame.ui.QuadCount() == 0) return;
+void GlRenderer::DrawUi(const DrawList2D& ui) {
+  if (ui.QuadCount() == 0) return;
   scratch_.clear();
-  for (const UiVertex& v : frame.ui.Vertices())
+  for (const UiVertex& v : ui.Vertices())
     scratch_.push_back({{v.position.x, v.position.y, 0}, {v.uv.x, v.uv.y}, {v.color.r, v.color.g, v.color.b, v.color.a}});
   gl_.Disable(GL_DEPTH_TEST);
   gl_.Enable(GL_BLEND);
@@ -175,7 +176,7 @@ void GlRenderer::DrawUi(const RenderFrame& frame) {
   gl_.UniformMatrix4fv(quad_->Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
   gl_.Uniform1i(quad_->Uniform("uTexture"), 0);
   UploadQuads(scratch_);
-  for (const UiBatch& batch : frame.ui.Batches()) {
+  for (const UiBatch& batch : ui.Batches()) {
     if (batch.clip) {
       gl_.Enable(GL_SCISSOR_TEST);
       gl_.Scissor(static_cast<GLint>(std::floor(batch.clip->x)), static_cast<GLint>(std::floor(batch.clip->y)),

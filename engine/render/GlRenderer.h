@@ -41,7 +41,7 @@ class GlRenderer final : public IRenderer {
   bool Init(const GlApi::Loader& loader, Flavour flavour, std::string& error);
   void DrawMeshes(const RenderFrame& frame);
   void DrawBillboards(const RenderFrame& frame);
-  void DrawUi(const RenderFrame& frame);
+  void DrawUi(const DrawList2D& ui);
   void DrawQuads(size_t firstQuad, size_t quadCount);
   void UploadQuads(const std::vector<QuadVertex>& vertices);
 

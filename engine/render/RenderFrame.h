@@ -26,7 +26,8 @@ struct DirectionalLight {
   Color ambient{0.38f, 0.40f, 0.46f, 1};
 };
 
-// Everything one frame draws: the meshes through the camera, particles, then the UI on top.
+// Everything one frame draws: the UI behind the world (backdrops), the meshes through the camera,
+// particles, then the UI on top.
 struct RenderFrame {
   int width = 0;   // pixels of the drawable
   int height = 0;
@@ -34,11 +35,13 @@ struct RenderFrame {
   DirectionalLight light;
   RenderQueue meshes;
   BillboardList billboards;
+  DrawList2D uiBehind;
   DrawList2D ui;
 
   void Clear() {
     meshes.Clear();
     billboards.Clear();
+    uiBehind.Clear();
     ui.Clear();
   }
 };

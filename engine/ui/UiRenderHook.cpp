@@ -14,7 +14,8 @@ UiRenderHook::~UiRenderHook() {
 }
 
 void UiRenderHook::Collect(RenderFrame& frame) {
-  for (Canvas* canvas : Canvas::ActiveRootCanvases()) canvas->Draw(frame.ui);
+  // a canvas sorted below 0 is a backdrop: drawn before the world
+  for (Canvas* canvas : Canvas::ActiveRootCanvases()) canvas->Draw(canvas->SortingOrder() < 0 ? frame.uiBehind : frame.ui);
 }
 
 }  // namespace engine::ui

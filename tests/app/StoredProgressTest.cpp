@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kTop, kTop, 0},
         HostileRow{"CommonPopsNegative", "Player_count_pop_to_Common", "int", "-1", kOneLevel, "/pops/Common", 0, 0,
                    1},
-        HostileRow{"CrystalsNegative", "Player_crystals", "int", "-100", kOneLevel, "/crystals", 0, 0, 1}),
+        HostileRow{"CrystalsNegative", "Player_crystals", "int", "-100", kOneLevel, "/crystals", 0, 100, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The hostile rows above are read back as the game left them: the highest count stays the highest.
