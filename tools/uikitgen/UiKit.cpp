@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include <glm/vec3.hpp>
+
 #include "tools/uikitgen/Sdf.h"
 
 namespace uikit {
@@ -53,6 +55,22 @@ engine::Image Panel(int w, int h, float r, float margin, float blur, float drop,
       rgba[i + 3] = Byte(a);
     }
   return engine::Image(w, h, std::move(rgba));
+}
+
+// A card whose edge carries a coloured ring inside the body: the chosen cell of a grid.
+engine::Image RingedPanel(int w, int h, float r, float margin, float ring, glm::vec3 colour) {
+  engine::Image image = Panel(w, h, r, margin, 10, 4);
+  std::vector<std::uint8_t>& rgba = image.MutablePixels();
+  const glm::vec2 c(static_cast<float>(w) / 2, static_cast<float>(h) / 2);
+  const glm::vec2 half = c - glm::vec2(margin);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+      const float t = Coverage(std::abs(RoundBox(p, c, half - glm::vec2(ring / 2), r - ring / 2)) - ring / 2, 1);
+      const size_t i = static_cast<size_t>((y * w + x) * 4);
+      for (int k = 0; k < 3; ++k) rgba[i + k] = Byte((rgba[i + k] / 255.0f) * (1 - t) + colour[k] * t);
+    }
+  return image;
 }
 
 float Speaker(glm::vec2 p) {
@@ -189,6 +207,8 @@ std::vector<KitImage> MakeUiKit() {
   kit.push_back({"pill.png", Panel(256, 128, 46, 18, 16, 7)});
   kit.push_back({"pill_pressed.png", Panel(256, 128, 46, 18, 8, 2, 0.86f)});
   kit.push_back({"bar.png", Panel(128, 64, 24, 8, 1, 0, 1, 0)});
+  kit.push_back({"cell_active.png", RingedPanel(256, 256, 48, 14, 14, {1.0f, 0.45f, 0.68f})});
+  kit.push_back({"cell_locked.png", Panel(256, 256, 48, 14, 10, 2, 0.84f)});
   for (auto& [name, shape] : Icons()) kit.push_back({"icon_" + name + ".png", Icon(shape)});
   return kit;
 }
