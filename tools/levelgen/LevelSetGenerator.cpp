@@ -416,7 +416,10 @@ std::vector<LevelSetGenerator::File> LevelSetGenerator::Generate() {
                        {{"m_reward", {{"name", recipe.name}, {"m_selectLevel", path}}},
                         {"levelName", recipe.name},
                         {"levelNameAfterMerge", toy->title},
-                        {"m_gradientConfig", "Data Manager/Gradients/" + Slug(recipe.name)}}}}});
+                        {"m_gradientConfig", "Data Manager/Gradients/" + Slug(recipe.name)},
+                        {"m_EffectBackground", "VFX_Bonus_Background"},
+                        {"m_EffectPop", "VFX_Bonus_Pop"},
+                        {"m_EffectWin", "VFX_Bonus_Win"}}}}});
   }
   return files;
 }
