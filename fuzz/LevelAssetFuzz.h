@@ -10,7 +10,8 @@ namespace fuzz {
 
 // Reads the input as the level asset at `path`, the way the game loads one, among the shipped
 // assets (what it refers to is loaded once and kept, so each input costs only its own reading).
-inline void ReadLevelAsset(const std::string& path, const std::uint8_t* data, std::size_t size) {
+inline std::unique_ptr<engine::DataAsset> ReadLevelAsset(const std::string& path, const std::uint8_t* data,
+                                                         std::size_t size) {
   static engine::Engine* const engine = [] {
     QuietLog();
     auto* made = new engine::Engine();
@@ -20,7 +21,7 @@ inline void ReadLevelAsset(const std::string& path, const std::uint8_t* data, st
     if (!engine::TypeRegistry::FindAsset("SoundData")) engine::TypeRegistry::RegisterAsset<engine::DataAsset>("SoundData");
     return made;
   }();
-  engine->Assets().ReadText(path, Text(data, size));
+  return engine->Assets().ReadText(path, Text(data, size));
 }
 
 }  // namespace fuzz
