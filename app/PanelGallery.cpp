@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "screens/RewardScreenSamples.h"
 #include "ui_framework/GameScenes.h"
 #include "ui_framework/GameUiManager.h"
 
@@ -11,7 +12,10 @@ void PanelGallery::Inject(engine::di::Resolver& resolver) { m_uiManager = resolv
 
 void PanelGallery::Start() {
   // the game panel is shown by the game itself; any other panel opens over it
-  if (m_uiManager && m_panel != GameScenes::GamePanel) m_uiManager->ShowUiPanel(m_panel, false);
+  if (!m_uiManager || m_panel == GameScenes::GamePanel) return;
+  // a screen that reads what the game panel hands it gets a sample made from the game's data
+  if (std::any sample = RewardScreenSample(m_panel); sample.has_value()) m_uiManager->SetData(std::move(sample));
+  m_uiManager->ShowUiPanel(m_panel, false);
 }
 
 void PanelGallery::Update() {

@@ -1,14 +1,21 @@
 #include "screens/ScreensTypes.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "screens/LoadingManager.h"
+#include "screens/BonusLevelPanel.h"
 #include "screens/CustomizePanel.h"
+#include "screens/LoadingManager.h"
 #include "screens/NetworkErrorPanel.h"
+#include "screens/PickUpItem.h"
 #include "screens/PlaceholderPanel.h"
+#include "screens/RankRewardFlyingPanel.h"
+#include "screens/RankRewardPanel.h"
 #include "screens/RateUsPanel.h"
+#include "screens/SaveSimplePanel.h"
 #include "screens/SettingsPanel.h"
 #include "screens/SettingsToggle.h"
 #include "screens/ShopItem.h"
+#include "screens/ShopPanel.h"
+#include "screens/SingleRewardPanel.h"
 #include "screens/Tab.h"
 #include "screens/TabManager.h"
 #include "ui_framework/UiFrameworkTypes.h"
@@ -31,4 +38,16 @@ void RegisterScreensTypes() {
   SettingsPanel::RegisterOperations();
   RateUsPanel::RegisterOperations();
   NetworkErrorPanel::RegisterOperations();
+  RegisterRewardScreenTypes();
+}
+
+void RegisterRewardScreenTypes() {
+  engine::TypeRegistry::RegisterComponent<SingleRewardPanel>("SingleRewardPanel");
+  engine::TypeRegistry::RegisterComponent<ShopPanel>("ShopPanel");
+  engine::TypeRegistry::RegisterComponent<PickUpItem>("PickUpItem");
+  engine::TypeRegistry::RegisterComponent<BonusLevelPanel>("BonusLevelPanel");
+  engine::TypeRegistry::RegisterComponent<SaveSimplePanel>("SaveSimplePanel");
+  engine::TypeRegistry::RegisterComponent<SaveSimpleWithRankPanel>("SaveSimpleWithRankPanel");
+  engine::TypeRegistry::RegisterComponent<RankRewardPanel>("RankRewardPanel");
+  engine::TypeRegistry::RegisterComponent<RankRewardFlyingPanel>("RankRewardFlyingPanel");
 }

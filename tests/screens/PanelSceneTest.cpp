@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/LevelHallFameItem.h"
 #include "engine/core/AppFacts.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Engine.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiTypes.h"
 #include "gameplay/GameManager.h"
+#include "screens/BonusPanelData.h"
 #include "screens/LoadingManager.h"
 #include "screens/ScreensTypes.h"
 #include "ui_framework/GameScenes.h"
@@ -78,7 +80,15 @@ class PanelSceneTest : public ::testing::Test {
 
 TEST_F(PanelSceneTest, EveryPanelSceneLoadsWithoutFaultAndShows) {
   engine::LogCapture log;
+  LevelHallFameItem step;  // the screens after a bonus level are handed their step
+  step.m_rankReward.m_nameRank = "Rank";
   for (const std::string& name : GameScenes::cachedSceneNames) {
+    BonusPanelData record;
+    record.isOpened = true;
+    record.levelHallFameItem = &step;
+    if (name == GameScenes::SaveSimplePanel || name == GameScenes::SaveSimpleWithRankPanel ||
+        name == GameScenes::RankRewardPanel)
+      ui->SetData(record);
     ui->ShowUiPanel(name, true);
     EXPECT_TRUE(Shown(name)) << name;
   }
@@ -104,7 +114,8 @@ TEST_F(PanelSceneTest, ARewardScreenGoesBackToAFreshGamePanel) {
   ui->ShowUiPanel(GameScenes::BonusLevelPanel, true);
   ASSERT_TRUE(Shown(GameScenes::BonusLevelPanel));
   EXPECT_FALSE(ui->IsOpened(GameScenes::GamePanel));
-  Tap(CentreOf(GameScenes::BonusLevelPanel, "BonusLevelPanel/Dummy/Content/Card/Button"));
+  engine.StepFrames(90);  // "no thanks" has faded in
+  Tap(CentreOf(GameScenes::BonusLevelPanel, "BonusLevelPanel/Dummy/Content/NoThanks"));
   EXPECT_TRUE(Shown(GameScenes::GamePanel));
   EXPECT_TRUE(engine.StepUntil([&] { return !engine.Scenes().GetSceneByName(GameScenes::BonusLevelPanel); }, 2));
 }

@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <any>
+
+#include "RewardScreensFixture.h"
+#include "core/SaveService.h"
+#include "publisher/TesseraAdsType.h"
+#include "screens/BonusLevelPanel.h"
+#include "screens/BonusPanelData.h"
+#include "screens/FlyingRankRewardData.h"
+#include "screens/PickUpItem.h"
+#include "screens/RankRewardPanel.h"
+#include "screens/SaveSimplePanel.h"
+#include "screens/ShopPanel.h"
+#include "screens/SingleRewardPanel.h"
+
+namespace {
+
+class SingleRewardTest : public RewardScreensFixture {
+ protected:
+  BaseSkinItem* skin = nullptr;
+  // With the hall of fame on (the schedule then needs a step) crystals buy the skin.
+  void Offer(int crystals, bool hallFame = true) {
+    settings.isEnableHallFame = hallFame ? 1 : 0;
+    AtLevel(3);
+    LevelRewardItem* entry = Add(TypeReward::Single, 3);
+    skin = entry->m_reward = PopIt(1);
+    Add(TypeReward::Shop, 4);
+    Tail();
+    Player().AddCrystals(crystals);
+    Open(GameScenes::SingleRewardPanel);
+  }
+};
+
+TEST_F(SingleRewardTest, BuyingWithExactlyThePriceSpendsItOnceEvenUnderADoubleTap) {
+  Offer(100);
+  EXPECT_TRUE(skin->IsTry());
+  EXPECT_EQ(Index(), 1);  // the schedule and the player moved on as the offer was shown
+  EXPECT_EQ(Player().Level(), 4);
+  EXPECT_FALSE(IsActive("Card/AdButton"));
+  EXPECT_TRUE(IsActive("Card/Sale"));
+  Tap("Card/CoinButton");
+  Tap("Card/CoinButton");
+  EXPECT_TRUE(skin->IsOpen());
+  EXPECT_EQ(Player().Crystals(), 0);
+  EXPECT_EQ(Get<engine::ui::Text>("Money/Count")->GetText(), "0");
+  EXPECT_TRUE(BackToTheGame());
+  EXPECT_EQ(Player().Crystals(), 0);
+  EXPECT_TRUE(EventNames().empty());  // a purchase reports nothing
+}
+
+TEST_F(SingleRewardTest, TooFewCrystalsTurnTheBuyButtonIntoAnAdThatGrantsOnlyWhenWatched) {
+  Offer(99);
+  EXPECT_FALSE(IsActive("Card/Sale"));
+  EXPECT_FLOAT_EQ(Get<engine::ui::Text>("Card/CoinButton/Price")->GetColor().a, 0.7f);
+
+  Vantorel::Core::Network::SetSettings({server_.Url("/probe"), 5, true});  // offline
+  Tap("Card/CoinButton");
+  Settle();
+  EXPECT_FALSE(Ads().Current());
+  EXPECT_FALSE(skin->IsOpen());
+
+  Vantorel::Core::Network::SetSettings({server_.Url("/probe"), 5, false});
+  Ads().SetAvailable(TesseraAdsType::RewardSingleReward, false);
+  Tap("Card/CoinButton");
+  Settle();
+  EXPECT_FALSE(Ads().Current());
+
+  Ads().SetAvailable(TesseraAdsType::RewardSingleReward, true);
+  Tap("Card/CoinButton");
+  ASSERT_TRUE(SettleUntil([&] { return Ads().Current().has_value(); }));
+  Ads().Close();  // closed early
+  Settle();
+  EXPECT_FALSE(skin->IsOpen());
+  EXPECT_TRUE(ui->IsOpened(GameScenes::SingleRewardPanel));
+
+  Tap("Card/CoinButton");
+  Tap("Card/CoinButton");
+  EXPECT_TRUE(SettleUntil([&] { return skin->IsOpen(); }));
+  EXPECT_TRUE(skin->IsOpen());
+  EXPECT_EQ(Player().Crystals(), 99);
+  EXPECT_TRUE(BackToTheGame());
+  ASSERT_EQ(Events().size(), 1u);
+  EXPECT_EQ(Events()[0]["name"], "single_reward_popit_4_level");
+  EXPECT_EQ(Events()[0]["value"], "True");
+}
+
+TEST_F(SingleRewardTest, NoThanksTakesNoTapUntilItHasFadedInThenHandsTheOfferBack) {
+  Offer(500, false);
+  EXPECT_FALSE(IsActive("Card/CoinButton"));  // without the hall of fame only the ad is offered
+  EXPECT_TRUE(IsActive("Card/AdButton"));
+  Tap("NoThanks");
+  EXPECT_TRUE(ui->IsOpened(GameScenes::SingleRewardPanel));
+  EXPECT_FALSE(Get<engine::ui::Text>("NoThanks")->RaycastTarget());
+  WaitForNoThanks();
+  EXPECT_FLOAT_EQ(Get<engine::ui::Text>("NoThanks")->GetColor().a, 0.5f);
+  Tap("NoThanks");
+  EXPECT_TRUE(BackToTheGame());
+  EXPECT_FALSE(skin->IsOpen());
+  EXPECT_EQ(Player().Crystals(), 500);
+  ASSERT_EQ(Events().size(), 1u);
+  EXPECT_EQ(Events()[0]["name"], "single_reward_popit_4_level");
+  EXPECT_EQ(Events()[0]["value"], "False");
+}
+
+class ShopTest : public RewardScreensFixture {
+ protected:
+  void SetUp() override {
+    RewardScreensFixture::SetUp();
+    Skins(2, 2);
+  }
+  void Offer(int crystals, std::vector<BaseSkinItem*> skins) {
+    AtLevel(10);
+    Add(TypeReward::Shop, 10)->m_shopRewards = std::move(skins);
+    Tail();
+    Player().AddCrystals(crystals);
+    Open(GameScenes::ShopPanel);
+  }
+  PickUpItem* Cell(int i) { return Get<PickUpItem>("Card/Cells/Cell" + std::to_string(i)); }
+};
+
+TEST_F(ShopTest, BuyingTheFirstCellWithExactlyItsPriceTurnsTheOthersIntoAdCellsInPlace) {
+  Offer(50, {Table(1), PopIt(1), PopIt(2)});
+  EXPECT_EQ(Cell(0)->Price(), 50);
+  EXPECT_EQ(Cell(1)->Price(), 100);
+  EXPECT_EQ(Cell(2)->Price(), 500);
+  EXPECT_EQ(Cell(0)->pickUpItemType, PickUpItemType::Coin);
+  EXPECT_EQ(Cell(1)->pickUpItemType, PickUpItemType::Ads);
+  EXPECT_FALSE(IsActive("Card/NextButton"));
+  Tap("Card/Cells/Cell0");
+  Tap("Card/Cells/Cell0");  // a claimed cell only sounds its error
+  EXPECT_EQ(Player().Crystals(), 0);
+  EXPECT_TRUE(Table(1)->IsOpen());
+  EXPECT_EQ(Cell(0)->pickUpItemType, PickUpItemType::Claimed);
+  EXPECT_TRUE(IsActive("Card/Cells/Cell0/Claimed"));
+  EXPECT_EQ(Cell(2)->pickUpItemType, PickUpItemType::Ads);
+  EXPECT_TRUE(IsActive("Card/NextButton"));
+  EXPECT_FALSE(IsActive("NoThanks"));
+  ASSERT_EQ(Events().size(), 1u);
+  EXPECT_EQ(Events()[0]["name"], "mini_shop_table11_level");
+  EXPECT_EQ(Events()[0]["value"], 1);
+
+  Tap("Card/Cells/Cell1");  // an ad cell
+  EXPECT_TRUE(SettleUntil([&] { return PopIt(1)->IsOpen(); }));
+  EXPECT_TRUE(PopIt(1)->IsOpen());
+  EXPECT_TRUE(IsActive("Card/Cells/Cell1/ClaimedGreen"));
+  ASSERT_EQ(Events().size(), 2u);
+  EXPECT_EQ(Events()[1]["name"], "mini_shop_popit11_level");
+  EXPECT_EQ(Events()[1]["value"], 3);
+
+  Tap("Card/NextButton");
+  EXPECT_TRUE(BackToTheGame());
+  EXPECT_FALSE(PopIt(2)->IsOpen());
+  EXPECT_TRUE(PopIt(2)->IsTry());  // the untaken skin waits to be tried on
+}
+
+TEST_F(ShopTest, FewerSkinsFillOnlyTheirCellsAndLeavingTakesNothing) {
+  Offer(1000, {PopIt(1), PopIt(2)});
+  EXPECT_TRUE(IsActive("Card/Cells/Cell1"));
+  EXPECT_FALSE(IsActive("Card/Cells/Cell2"));
+  EXPECT_EQ(Cell(1)->Price(), 100);
+  WaitForNoThanks();
+  Tap("NoThanks");
+  EXPECT_TRUE(BackToTheGame());
+  EXPECT_EQ(Player().Crystals(), 1000);
+  EXPECT_TRUE(PopIt(1)->IsTry());
+  EXPECT_TRUE(PopIt(2)->IsTry());
+  EXPECT_TRUE(Events().empty());
+}
+
+class BonusOfferTest : public RewardScreensFixture {
+ protected:
+  LevelRewardItem* entry = nullptr;
+  void Offer() {
+    AtLevel(5);
+    entry = Add(TypeReward::Bonus, 5);
+    Tail();
+    Open(GameScenes::BonusLevelPanel);
+  }
+};
+
+TEST_F(BonusOfferTest, TheFirstBonusLevelIsFreeAndCannotBeSkipped) {
+  Offer();
+  EXPECT_TRUE(IsActive("Card/PlayFreeButton"));
+  EXPECT_FALSE(IsActive("Card/PlayAdButton"));
+  WaitForNoThanks();
+  EXPECT_FALSE(Get<engine::ui::Text>("NoThanks")->RaycastTarget());
+  Tap("Card/PlayFreeButton");
+  Tap("Card/PlayFreeButton");
+  EXPECT_TRUE(BackToTheGame());
+  int stored = 0;
+  EXPECT_TRUE(SaveService::TryGetSavedIntValue("FirstBonus", stored));
+  EXPECT_EQ(stored, 1);
+  const auto* data = std::any_cast<BonusPanelData>(&ui->Data());
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(data->isOpened);
+  EXPECT_FALSE(data->isRank);
+  EXPECT_EQ(data->levelBonusItemInfo, entry->BonusReward());
+  ASSERT_EQ(Events().size(), 1u);
+  EXPECT_EQ(Events()[0]["name"], "simple_dimple_level_5_level");
+  EXPECT_EQ(Events()[0]["value"], "True");
+}
+
+TEST_F(BonusOfferTest, LaterOffersNeedAnAdAndASkipLeavesNoRecord) {
+  BonusLevelPanel::SetIsFirstBonus(false);
+  Offer();
+  EXPECT_FALSE(IsActive("Card/PlayFreeButton"));
+  EXPECT_TRUE(IsActive("Card/PlayAdButton"));
+  WaitForNoThanks();
+  Tap("NoThanks");
+  EXPECT_TRUE(BackToTheGame());
+  EXPECT_FALSE(ui->Data().has_value());
+  ASSERT_EQ(Events().size(), 1u);
+  EXPECT_EQ(Events()[0]["value"], "False");
+}
+
+TEST_F(BonusOfferTest, FreeBonusLevelsShowOnlyTheFreeButtonEveryTime) {
+  BonusLevelPanel::SetIsFirstBonus(false);
+  settings.isFreeBonusLevel = 1;
+  Offer();
+  EXPECT_TRUE(IsActive("Card/PlayFreeButton"));
+  EXPECT_FALSE(IsActive("Card/PlayAdButton"));
+}
+
+class AfterBonusTest : public RewardScreensFixture {
+ protected:
+  LevelHallFameItem* step = nullptr;
+  int ended = 0;
+  engine::Subscription<> plain{SaveSimplePanel::OnEndBonusLevel, [this] { ++ended; }};
+  engine::Subscription<> ranked{SaveSimpleWithRankPanel::OnEndBonusLevel, [this] { ++ended; }};
+  engine::Subscription<> rankEnd{RankRewardPanel::OnEndBonusLevel, [this] { ++ended; }};
+  void Hand(bool rank) {
+    step = Simple("Apple", rank);
+    BonusPanelData data;
+    data.isOpened = true;
+    data.isRank = rank;
+    data.levelHallFameItem = step;
+    ui->SetData(data);
+  }
+};
+
+TEST_F(AfterBonusTest, AWatchedAdSavesTheSimpleOnceAndEndsTheBonusLevel) {
+  Hand(true);
+  Open(GameScenes::SaveSimpleWithRankPanel);
+  EXPECT_FALSE(ui->Data().has_value());
+  EXPECT_TRUE(step->IsShown());
+  EXPECT_EQ(Get<engine::ui::Text>("Card/Rank/Name")->GetText(), "Apple rank");
+  Tap("Card/SaveButton");
+  Tap("Card/SaveButton");
+  EXPECT_TRUE(SettleUntil([&] { return step->IsSave(); }));
+  EXPECT_TRUE(BackToTheGame());
+  EXPECT_TRUE(step->IsSave());
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(AfterBonusTest, AnAdClosedEarlySavesNothingAndNoThanksEndsTheSameWay) {
+  Hand(false);
+  Open(GameScenes::SaveSimplePanel);
+  Tap("Card/SaveButton");
+  ASSERT_TRUE(SettleUntil([&] { return Ads().Current().has_value(); }));
+  Ads().Close();
+  Settle();
+  EXPECT_FALSE(step->IsSave());
+  WaitForNoThanks();
+  Tap("NoThanks");
+  EXPECT_TRUE(BackToTheGame());
+  EXPECT_FALSE(step->IsSave());
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(AfterBonusTest, WithoutAStepThePanelSaysSoAndLeavesAtOnce) {
+  engine::LogCapture log;
+  panel_ = GameScenes::SaveSimplePanel;
+  ui->ShowUiPanel(GameScenes::SaveSimplePanel, true);
+  EXPECT_TRUE(BackToTheGame());
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(AfterBonusTest, TheRankPanelsNextButtonWorksOnce) {
+  Hand(true);
+  Open(GameScenes::RankRewardPanel);
+  EXPECT_FALSE(ui->Data().has_value());
+  EXPECT_EQ(Get<engine::ui::Text>("Card/RankName")->GetText(), "Apple rank");
+  Tap("Card/NextButton");
+  Tap("Card/NextButton");
+  EXPECT_TRUE(BackToTheGame());
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(AfterBonusTest, TheFlyingRankShowsItsNameStaysAndHidesItself) {
+  ui->ShowUiPanel(GameScenes::GamePanel, true);
+  ASSERT_TRUE(Shown(GameScenes::GamePanel));
+  ui->SetData(FlyingRankRewardData{{"Pop Star", "", "", engine::Color::White()}});
+  panel_ = GameScenes::RankRewardFlyingPanel;
+  ui->ShowUiPanel(GameScenes::RankRewardFlyingPanel, false);
+  ASSERT_TRUE(Shown(GameScenes::RankRewardFlyingPanel));
+  EXPECT_FALSE(ui->Data().has_value());
+  EXPECT_EQ(Get<engine::ui::Text>("Name")->GetText(), "Pop Star");
+  engine.StepFrames(60);
+  EXPECT_TRUE(ui->IsOpened(GameScenes::RankRewardFlyingPanel));  // still idling
+  EXPECT_TRUE(engine.StepUntil([&] { return !ui->IsOpened(GameScenes::RankRewardFlyingPanel); }, 3));
+  EXPECT_TRUE(ui->IsOpened(GameScenes::GamePanel));
+}
+
+}  // namespace
