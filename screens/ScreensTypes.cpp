@@ -1,12 +1,15 @@
 #include "screens/ScreensTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "screens/AchievementRank.h"
 #include "screens/BonusLevelPanel.h"
 #include "screens/CustomizePanel.h"
 #include "screens/LoadingManager.h"
+#include "screens/MilestoneItem.h"
 #include "screens/NetworkErrorPanel.h"
 #include "screens/PickUpItem.h"
 #include "screens/PlaceholderPanel.h"
+#include "screens/ProgressWithRanksPanel.h"
 #include "screens/RankRewardFlyingPanel.h"
 #include "screens/RankRewardPanel.h"
 #include "screens/RateUsPanel.h"
@@ -32,7 +35,11 @@ void RegisterScreensTypes() {
   engine::TypeRegistry::RegisterComponent<TabManager>("TabManager");
   engine::TypeRegistry::RegisterComponent<ShopItem>("ShopItem");
   engine::TypeRegistry::RegisterComponent<CustomizePanel>("CustomizePanel");
+  engine::TypeRegistry::RegisterComponent<AchievementRank>("AchievementRank");
+  engine::TypeRegistry::RegisterComponent<UI::RankItem>("RankItem");
+  engine::TypeRegistry::RegisterComponent<ProgressWithRanksPanel>("ProgressWithRanksPanel");
   PlaceholderPanel::RegisterOperations();
+  ProgressWithRanksPanel::RegisterOperations();
   Tab::RegisterOperations();
   CustomizePanel::RegisterOperations();
   SettingsPanel::RegisterOperations();

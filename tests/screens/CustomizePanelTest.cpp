@@ -1,92 +1,13 @@
-#include <gtest/gtest.h>
+#include "tests/screens/ContentPanelFixture.h"
 
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "content/BaseSkinItem.h"
-#include "content/ContentTypes.h"
-#include "content/DataManager.h"
-#include "content/GameSettings.h"
-#include "content/PlayerData.h"
-#include "content/PopItSkinData.h"
-#include "content/TableSkinData.h"
-#include "content/UiDataConfig.h"
-#include "engine/core/AppFacts.h"
-#include "engine/core/AssetDatabase.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/ObjectTemplate.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/TypeRegistry.h"
-#include "engine/di/Container.h"
-#include "engine/prefs/PrefsService.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiTypes.h"
-#include "feedback/FeedbackTypes.h"
 #include "screens/CustomizePanel.h"
-#include "screens/ScreensTypes.h"
-#include "ui_framework/GameScenes.h"
-#include "ui_framework/GameUIInstaller.h"
-#include "ui_framework/GameUiManager.h"
 
 namespace {
 
-class RecipeStandIn : public engine::ObjectTemplate {
- public:
-  void Load(const engine::FieldReader&, engine::ObjectReadContext&) override {}
-};
-
-// The shipped wardrobe over the shipped skins, an in-memory store and settings set by the test.
-class CustomizePanelTest : public ::testing::Test {
+class CustomizePanelTest : public ContentPanelFixture {
  protected:
-  CustomizePanelTest() {
-    auto facts = std::make_unique<engine::HeadlessAppFacts>();
-    engine.SetAppFacts(std::move(facts));
-    engine.AddService(std::make_unique<engine::PrefsService>(engine, engine::PrefsStore::InMemory()));
-    engine::ui::RegisterUiTypes();
-    RegisterContentTypes();
-    RegisterFeedbackTypes();
-    engine::TypeRegistry::RegisterAsset<RecipeStandIn>("LevelRecipe");
-    RegisterScreensTypes();
-    settings.levelRewardVersion = 2;  // a currency version: crystals move
-    settings.levelGenerateType = 2;
-    GameSettings::SetSource([this]() -> const TesseraGameConfig& { return settings; });
-    engine::Resources::LoadAll<engine::DataAsset>("Data Manager");
-    data = Game::DataManager::Instance();
-    data->PopItSkinData()->Init();
-    data->TableSkinData()->Init();
-    events = engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-    events->SetPointerSource([this] {
-      engine::ui::PointerSample now = pointer;
-      pointer.down = pointer.up = false;
-      return now;
-    });
-    GameUIInstaller installer;
-    engine.Service<engine::di::Container>().Install(installer);
-    ui = engine.Service<engine::di::Container>().Resolve<GameUiManager>();
-    engine.Scenes().RegisterFile(kPanel, (engine.Assets().Root() / "Panels" / (kPanel + ".json")).string());
-  }
-  ~CustomizePanelTest() override { GameSettings::SetSource(nullptr); }
-
-  CustomizePanel* Open() {
-    ui->ShowUiPanel(kPanel, false);
-    EXPECT_TRUE(engine.StepUntil([&] { return ui->IsOpened(kPanel) && !ui->IsInAnimation(); }, 3));
-    engine.StepFrames(40);  // past the touch guard
-    engine::Scene* scene = engine.Scenes().GetSceneByName(kPanel);
-    return scene ? scene->Find(kPanel)->GetComponent<CustomizePanel>() : nullptr;
-  }
-  void Tap(engine::GameObject& object) {
-    const glm::vec2 at = engine::ui::RectTransform::Of(object).WorldRect().Center();
-    pointer = {at, true, true, false, false};
-    engine.Step();
-    pointer = {at, false, false, true, false};
-    engine.Step();
-  }
-  void TapPath(const std::string& path) { Tap(*engine.Scenes().GetSceneByName(kPanel)->Find(path)); }
+  CustomizePanelTest() : ContentPanelFixture(GameScenes::CustomizePanel) {}
+  CustomizePanel* Open() { return ContentPanelFixture::Open<CustomizePanel>(); }
   static std::vector<ShopItemType> Types(const CustomizePanel& panel) {
     std::vector<ShopItemType> types;
     for (ShopItem* cell : panel.Cells()) types.push_back(cell->GetShopItemType());
@@ -99,13 +20,6 @@ class CustomizePanelTest : public ::testing::Test {
     skins.Items()[1]->Try();
   }
 
-  const std::string kPanel = GameScenes::CustomizePanel;
-  engine::Engine engine;
-  TesseraGameConfig settings;
-  Game::DataManager* data = nullptr;
-  engine::ui::EventSystem* events = nullptr;
-  engine::ui::PointerSample pointer;
-  GameUiManager* ui = nullptr;
 };
 
 using T = ShopItemType;

@@ -73,6 +73,14 @@ engine::Image RingedPanel(int w, int h, float r, float margin, float ring, glm::
   return image;
 }
 
+// The image with its colour channels multiplied by the colour (alpha kept).
+engine::Image Tinted(engine::Image image, glm::vec3 colour) {
+  std::vector<std::uint8_t>& rgba = image.MutablePixels();
+  for (size_t i = 0; i < rgba.size(); i += 4)
+    for (int k = 0; k < 3; ++k) rgba[i + static_cast<size_t>(k)] = Byte(rgba[i + static_cast<size_t>(k)] / 255.0f * colour[k]);
+  return image;
+}
+
 float Speaker(glm::vec2 p) {
   return Union(RoundBox(p, {0.22f, 0.5f}, {0.08f, 0.12f}, 0.03f),
                Polygon(p, {{0.26f, 0.38f}, {0.48f, 0.18f}, {0.48f, 0.82f}, {0.26f, 0.62f}}));
@@ -210,6 +218,9 @@ std::vector<KitImage> MakeUiKit() {
   kit.push_back({"cell_active.png", RingedPanel(256, 256, 48, 14, 14, {1.0f, 0.45f, 0.68f})});
   kit.push_back({"cell_locked.png", Panel(256, 256, 48, 14, 10, 2, 0.84f)});
   for (auto& [name, shape] : Icons()) kit.push_back({"icon_" + name + ".png", Icon(shape)});
+  // milestones of the rank road: reached (pink) and ahead (grey), white text on both
+  kit.push_back({"milestone_reached.png", Tinted(Icon([](glm::vec2 p) { return Circle(p, {0.5f, 0.5f}, 0.46f); }), {1.0f, 0.45f, 0.68f})});
+  kit.push_back({"milestone_locked.png", Tinted(Icon([](glm::vec2 p) { return Circle(p, {0.5f, 0.5f}, 0.46f); }), {0.76f, 0.73f, 0.82f})});
   return kit;
 }
 
