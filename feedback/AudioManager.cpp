@@ -4,6 +4,7 @@
 #include "core/SaveService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "feedback/VibroManager.h"
 
 void AudioManager::Awake() {
@@ -55,9 +56,15 @@ SoundData* AudioManager::GlobalSounds() {
 }
 
 // A missing set or clip is a content fault already reported; the sound is skipped.
-void AudioManager::PlaySound(const SoundData::Clip& clip) {
+void AudioManager::PlaySound(const SoundData::Clip& clip, const engine::SoundVoicing& voicing) {
   engine::AudioSource* source = m_audioSource.Get();
-  if (source && clip) source->PlayOneShot(clip);
+  if (source && clip) source->PlayOneShot(clip, 1.0f, voicing);
+}
+
+void AudioManager::PlayPop(const SoundData::Clip& clip, float size, float screenX01) {
+  const engine::SoundVoicing voicing = m_popVoicing.Next(size, screenX01, engine::Time::GameTime());
+  if (clip) return PlaySound(clip, voicing);
+  if (const SoundData* sounds = GlobalSounds()) PlaySound(sounds->GetRandomAudioClipPopIt(), voicing);
 }
 
 void AudioManager::PlayRandomSound(const SoundData::Clips& clips) { PlaySound(SoundData::PickRandom(clips)); }

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "feedback/PopVoicing.h"
 #include "feedback/SoundData.h"
 
 // The game's sounds and the player's two settings. Every sound is a one-shot on the audio source of
@@ -31,11 +32,13 @@ class AudioManager : public engine::Component {
   void PlaySoundErrorBuySkin();
   void PlaySoundShowSimpleDimple();
   void PlaySoundPopIt();
+  // A bubble's pop voiced for its size and place (clip: the bubble's own, or none for the global set).
+  void PlayPop(const SoundData::Clip& clip, float size, float screenX01);
   void PlaySoundPopItMerge();
   void PlaySoundPopItMergeFinal();
   void PlaySoundPopItWin();
   void PlaySoundPopItCrystal();
-  void PlaySound(const SoundData::Clip& clip);
+  void PlaySound(const SoundData::Clip& clip, const engine::SoundVoicing& voicing = {});
   void PlayRandomSound(const SoundData::Clips& clips);
 
   // The global set; by default the one the game's data manager holds.
@@ -59,4 +62,5 @@ class AudioManager : public engine::Component {
   engine::Ref<SoundData> m_soundData;
   bool m_isSound = true;
   bool m_isVibro = true;
+  PopVoicing m_popVoicing;
 };

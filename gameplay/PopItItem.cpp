@@ -6,6 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "feedback/AudioManager.h"
 #include "feedback/VibroManager.h"
@@ -67,12 +70,8 @@ void PopItItem::Pop() {
   IPopItLevel* level = nullptr;
   if (engine::Component* levelComponent = LevelOf(GetGameObject(), level))
     JellyAnimation::TweenInclineAnimation(levelComponent->GetTransform(), transform.Position());
-  if (AudioManager* audio = AudioManager::Instance()) {
-    if (m_soundPop)
-      audio->PlaySound(m_soundPop);
-    else
-      audio->PlaySoundPopIt();
-  }
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayPop(m_soundPop, Width(), ScreenX01());
+  ShowDimple(true);
   Tremolux::VibroManager::Impact(Tremolux::ImpactFeedback::Soft);
   Hide();
   const float pressed = transform.LocalScale().z > 0 ? -kOvershoot : kOvershoot;
@@ -104,6 +103,36 @@ void PopItItem::SpawnCrystal() {
   PopItCrystals::OnSpawnCrystal.Raise(GetTransform());
 }
 
+float PopItItem::Width() const {
+  const engine::BoxCollider* box = m_boxCollider.Get();
+  return box ? box->Size().x * GetTransform().LossyScale().x : 0.0f;
+}
+
+float PopItItem::ScreenX01() const {
+  const engine::Camera* camera = engine::Camera::Main();
+  if (!camera || camera->PixelWidth() <= 0) return 0.5f;
+  return camera->WorldToScreenPoint(GetTransform().Position()).x / static_cast<float>(camera->PixelWidth());
+}
+
+// A popped bubble is shaded a little darker, so it reads as pressed in at a glance.
+void PopItItem::ShowDimple(bool popped) {
+  auto* renderer = GetGameObject().GetComponent<engine::MeshRenderer>();
+  if (!renderer) return;
+  if (!popped) {
+    if (m_restMaterial) renderer->SetSharedMaterial(m_restMaterial);
+    return;
+  }
+  if (!m_restMaterial || renderer->SharedMaterial() != m_poppedMaterial) m_restMaterial = renderer->SharedMaterial();
+  if (!m_restMaterial) return;
+  if (!m_poppedMaterial || m_poppedFrom != m_restMaterial.get()) {
+    m_poppedMaterial = m_restMaterial->Clone();
+    const engine::Color c = m_restMaterial->GetColor();
+    m_poppedMaterial->SetColor({c.r * kDimpleShade, c.g * kDimpleShade, c.b * kDimpleShade, c.a});
+    m_poppedFrom = m_restMaterial.get();
+  }
+  renderer->SetSharedMaterial(m_poppedMaterial);
+}
+
 void PopItItem::UpdatePopIt() {
   KillTween();
   engine::Transform& transform = GetTransform();
@@ -114,12 +143,14 @@ void PopItItem::UpdatePopIt() {
                 .Append(engine::Tweens::ScaleAxis(transform, engine::Axis::Z, 1.0f, 0.2f))
                 .OnComplete([self] {
                   if (!self) return;
+                  self->ShowDimple(false);
                   self->Show();
                   self->m_isUse = false;
                 });
 }
 
 void PopItItem::UpdatePopItForBonusLevel() {
+  ShowDimple(false);
   Show();
   m_isUse = false;
 }

@@ -10,7 +10,8 @@
 
 namespace engine {
 class AudioClip;
-}
+class Material;
+}  // namespace engine
 
 // One poppable bubble. A pop flips the sign of its depth (local z) scale with a 25 % overshoot, so
 // the bubble is pushed through to the other side; 0.2 s + 0.2 s later the whole toy is checked.
@@ -19,6 +20,7 @@ class PopItItem : public engine::Component {
   static constexpr float kPressTime = 0.2f;
   static constexpr float kSettleTime = 0.2f;
   static constexpr float kOvershoot = 1.25f;
+  static constexpr float kDimpleShade = 0.78f;  // a popped bubble's colour, times its own
 
   // The bubble that was popped; the level (or the bonus controller) counts it.
   static inline engine::Event<engine::Transform&> OnPopItem;
@@ -41,6 +43,9 @@ class PopItItem : public engine::Component {
   // After the toy turned over: poppable again at once, the depth stays as it is.
   void UpdatePopItForBonusLevel();
   void OnEndLevel() { m_isEndLevel = true; }
+  // The bubble's width in scene units and its place across the screen (0 left, 1 right).
+  float Width() const;
+  float ScreenX01() const;
 
  protected:
   void Awake() override;
@@ -50,6 +55,7 @@ class PopItItem : public engine::Component {
  private:
   void OnPressed();
   void KillTween();
+  void ShowDimple(bool popped);
 
   engine::Ref<engine::BoxCollider> m_boxCollider;
   bool m_isUse = false;
@@ -57,6 +63,9 @@ class PopItItem : public engine::Component {
   bool m_isHaveCrystal = false;
   bool m_isEndLevel = false;
   std::shared_ptr<const engine::AudioClip> m_soundPop;
+  std::shared_ptr<engine::Material> m_restMaterial;
+  std::shared_ptr<engine::Material> m_poppedMaterial;
+  const engine::Material* m_poppedFrom = nullptr;
   bool m_subscribed = false;
   engine::Subscription<> m_onBonusRefill;
   engine::Subscription<> m_onEndLevel;

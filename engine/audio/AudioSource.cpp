@@ -56,7 +56,7 @@ void AudioSource::Stop() {
   oneShots_.clear();
 }
 
-void AudioSource::PlayOneShot(ClipPtr clip, float volumeScale) {
+void AudioSource::PlayOneShot(ClipPtr clip, float volumeScale, const SoundVoicing& voicing) {
   if (!clip) {
     Log::Warning("AudioSource on \"" + GetGameObject().Name() + "\": PlayOneShot was given no clip");
     return;
@@ -65,7 +65,7 @@ void AudioSource::PlayOneShot(ClipPtr clip, float volumeScale) {
   if (!backend) return;
   Forget();
   const float scale = std::max(volumeScale, 0.0f);
-  const AudioVoice voice = backend->Play(clip, Effective(scale));
+  const AudioVoice voice = backend->Play(clip, Effective(scale), voicing);
   if (voice.IsValid()) oneShots_.push_back({voice, scale});
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioVoice.h"
+#include "engine/audio/SoundVoicing.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ class AudioSource : public Component {
   void Play();
   // Stops the clip and every one-shot this source started.
   void Stop();
-  void PlayOneShot(ClipPtr clip, float volumeScale = 1.0f);
+  void PlayOneShot(ClipPtr clip, float volumeScale = 1.0f, const SoundVoicing& voicing = {});
   // True while the clip started by Play() is sounding (one-shots do not count).
   bool IsPlaying() const;
 

@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioVoice.h"
+#include "engine/audio/SoundVoicing.h"
 
 namespace engine {
 
@@ -14,7 +15,8 @@ class IAudioBackend {
 
   // Starts the clip on the first free channel at a volume of 0..1. An invalid voice when every
   // channel is busy: the sound is dropped.
-  virtual AudioVoice Play(const std::shared_ptr<const AudioClip>& clip, float volume) = 0;
+  virtual AudioVoice Play(const std::shared_ptr<const AudioClip>& clip, float volume, const SoundVoicing& voicing) = 0;
+  AudioVoice Play(const std::shared_ptr<const AudioClip>& clip, float volume) { return Play(clip, volume, {}); }
   // Both do nothing for a voice that has ended.
   virtual void Stop(AudioVoice voice) = 0;
   virtual void SetVolume(AudioVoice voice, float volume) = 0;

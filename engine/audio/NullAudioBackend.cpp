@@ -8,16 +8,18 @@ namespace engine {
 NullAudioBackend::NullAudioBackend(int channels)
     : channels_(channels), state_(static_cast<std::size_t>(channels_.Count())) {}
 
-AudioVoice NullAudioBackend::Play(const std::shared_ptr<const AudioClip>& clip, float volume) {
+AudioVoice NullAudioBackend::Play(const std::shared_ptr<const AudioClip>& clip, float volume,
+                                  const SoundVoicing& voicing) {
   if (!clip) return {};
   const auto freeChannel = std::find_if(state_.begin(), state_.end(), [](const Channel& c) { return !c.busy; });
   if (freeChannel == state_.end()) {
-    Record({clip->Name(), volume, -1});
+    Record({clip->Name(), volume, -1, voicing});
     return {};
   }
-  *freeChannel = {clip, std::clamp(volume, 0.0f, 1.0f), clip->Length(), true};
+  // a sound played faster is over sooner
+  *freeChannel = {clip, std::clamp(volume, 0.0f, 1.0f), clip->Length() / std::max(voicing.pitch, 0.01f), true};
   const int channel = static_cast<int>(freeChannel - state_.begin());
-  Record({clip->Name(), freeChannel->volume, channel});
+  Record({clip->Name(), freeChannel->volume, channel, voicing});
   return channels_.Start(channel);
 }
 

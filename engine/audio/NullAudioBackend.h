@@ -14,6 +14,7 @@ struct PlayedSound {
   std::string clip;
   float volume = 1;
   int channel = -1;  // -1: every channel was busy and the sound was dropped
+  SoundVoicing voicing;
 };
 
 // The headless backend: no device, the same channel rules as the mixer, and a record of the sounds
@@ -23,7 +24,8 @@ class NullAudioBackend final : public IAudioBackend {
  public:
   explicit NullAudioBackend(int channels = AudioChannels::kDefaultCount);
 
-  AudioVoice Play(const std::shared_ptr<const AudioClip>& clip, float volume) override;
+  using IAudioBackend::Play;
+  AudioVoice Play(const std::shared_ptr<const AudioClip>& clip, float volume, const SoundVoicing& voicing) override;
   void Stop(AudioVoice voice) override;
   void SetVolume(AudioVoice voice, float volume) override;
   bool IsPlaying(AudioVoice voice) const override;

@@ -22,13 +22,24 @@ constexpr int kBufferFrames = 1024;  // about 23 ms: a pop is heard with the tap
 
 bool g_open = false;
 
-// Every sound plays at 60 % of full scale: the pops of a swipe overlap, and at full scale their sum
-// would clip into crackles.
-constexpr float kHeadroom = 0.6f;
+// A sound is heard at 60 % of full scale. The mixer plays it at a quarter, so that a swipe's
+// overlapping pops sum without clipping inside the mixer, and the limiter at the end of the mix
+// brings the level up and turns any peak above its ceiling down.
+constexpr float kLevel = 0.6f;
+float g_headroom = kLevel;  // the limiter's share when it runs
 
 int MixerVolume(float volume) {
-  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * kHeadroom * MIX_MAX_VOLUME));
+  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * g_headroom * MIX_MAX_VOLUME));
 }
+
+AudioLimiter* g_limiter = nullptr;
+
+void LimitMix(void*, Uint8* stream, int bytes) {
+  if (g_limiter) g_limiter->Process(reinterpret_cast<std::int16_t*>(stream), bytes / static_cast<int>(sizeof(std::int16_t)) / kDeviceChannels);
+}
+
+// Panning: full level at the centre, the far side fading out toward the edge.
+Uint8 PanLevel(float side) { return static_cast<Uint8>(std::lround(255.0f * std::clamp(1.0f + side, 0.0f, 1.0f))); }
 
 // On a machine without a sound card ALSA prints its search for one (nine lines) to stderr while the
 // device is opened; our own line says what it means. SDL loads ALSA at run time, so do we, to hand it
@@ -80,11 +91,22 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(int channels) {
   return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(allocated, device));
 }
 
-SdlMixerBackend::SdlMixerBackend(int channels, DeviceFormat device) : channels_(channels), device_(device) {}
+SdlMixerBackend::SdlMixerBackend(int channels, DeviceFormat device) : channels_(channels), device_(device) {
+  if (device_.format == AUDIO_S16SYS && device_.channels == kDeviceChannels) {
+    limiter_ = std::make_unique<AudioLimiter>(device_.frequency, device_.channels, kLevel / AudioLimiter::kHeadroom);
+    g_headroom = AudioLimiter::kHeadroom;
+    g_limiter = limiter_.get();
+    Mix_SetPostMix(&LimitMix, nullptr);
+  }
+}
 
 SdlMixerBackend::~SdlMixerBackend() {
+  Mix_SetPostMix(nullptr, nullptr);
+  g_limiter = nullptr;
+  g_headroom = kLevel;
   Mix_HaltChannel(-1);
   for (auto& [id, chunk] : chunks_) Mix_FreeChunk(chunk.chunk);
+  for (auto& [key, chunk] : pitched_) Mix_FreeChunk(chunk.chunk);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   g_open = false;
@@ -119,6 +141,33 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClip& clip) {
   return chunks_.emplace(clip.Id(), std::move(chunk)).first->second.chunk;
 }
 
+// A clip played faster or slower is resampled once per pitch step (a 48th of an octave) and kept.
+Mix_Chunk* SdlMixerBackend::PitchedChunkFor(const AudioClip& clip, float pitch) {
+  Mix_Chunk* plain = ChunkFor(clip);
+  const int step = static_cast<int>(std::lround(std::log2(std::clamp(pitch, 0.25f, 4.0f)) * 48.0f));
+  if (!plain || step == 0 || device_.format != AUDIO_S16SYS) return plain;
+  const std::uint64_t key = clip.Id() * 1024u + static_cast<std::uint64_t>(step + 512);
+  if (auto found = pitched_.find(key); found != pitched_.end()) return found->second.chunk;
+  const double rate = std::exp2(step / 48.0);
+  const auto* source = reinterpret_cast<const std::int16_t*>(plain->abuf);
+  const std::size_t width = static_cast<std::size_t>(std::max(device_.channels, 1));
+  const std::size_t frames = plain->alen / sizeof(std::int16_t) / width;
+  const std::size_t outFrames = static_cast<std::size_t>(static_cast<double>(frames) / rate);
+  Chunk chunk;
+  chunk.pcm.resize(outFrames * width * sizeof(std::int16_t));
+  auto* out = reinterpret_cast<std::int16_t*>(chunk.pcm.data());
+  for (std::size_t f = 0; f < outFrames; ++f) {
+    const double at = static_cast<double>(f) * rate;
+    const std::size_t i = std::min(static_cast<std::size_t>(at), frames - 1), j = std::min(i + 1, frames - 1);
+    const double t = at - static_cast<double>(i);
+    for (std::size_t c = 0; c < width; ++c)
+      out[f * width + c] = static_cast<std::int16_t>(std::lround(source[i * width + c] * (1 - t) + source[j * width + c] * t));
+  }
+  chunk.chunk = Mix_QuickLoad_RAW(chunk.pcm.data(), static_cast<Uint32>(chunk.pcm.size()));
+  if (!chunk.chunk) return plain;
+  return pitched_.emplace(key, std::move(chunk)).first->second.chunk;
+}
+
 int SdlMixerBackend::FirstFreeChannel() const {
   for (int channel = 0; channel < channels_.Count(); ++channel) {
     if (!Mix_Playing(channel)) return channel;
@@ -127,13 +176,15 @@ int SdlMixerBackend::FirstFreeChannel() const {
 }
 
 // Silence has nothing to mix, so a silent clip takes no channel.
-AudioVoice SdlMixerBackend::Play(const std::shared_ptr<const AudioClip>& clip, float volume) {
+AudioVoice SdlMixerBackend::Play(const std::shared_ptr<const AudioClip>& clip, float volume,
+                                 const SoundVoicing& voicing) {
   if (!clip || clip->IsSilent()) return {};
-  Mix_Chunk* chunk = ChunkFor(*clip);
+  Mix_Chunk* chunk = voicing.pitch == 1.0f ? ChunkFor(*clip) : PitchedChunkFor(*clip, voicing.pitch);
   const int channel = FirstFreeChannel();
   if (!chunk || channel < 0) return {};
-  // The volume is set before the start, so the first samples already play at it.
+  // The volume and the place are set before the start, so the first samples already play at them.
   Mix_Volume(channel, MixerVolume(volume));
+  Mix_SetPanning(channel, PanLevel(-voicing.pan), PanLevel(voicing.pan));
   if (Mix_PlayChannel(channel, chunk, 0) < 0) {
     Log::Error("Audio: clip \"" + clip->Name() + "\" could not be played (" + Mix_GetError() + ")");
     return {};

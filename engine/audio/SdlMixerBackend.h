@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioChannels.h"
+#include "engine/audio/AudioLimiter.h"
 #include "engine/audio/IAudioBackend.h"
 
 namespace engine {
@@ -22,7 +23,8 @@ class SdlMixerBackend final : public IAudioBackend {
   SdlMixerBackend(const SdlMixerBackend&) = delete;
   SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
 
-  AudioVoice Play(const std::shared_ptr<const AudioClip>& clip, float volume) override;
+  using IAudioBackend::Play;
+  AudioVoice Play(const std::shared_ptr<const AudioClip>& clip, float volume, const SoundVoicing& voicing) override;
   void Stop(AudioVoice voice) override;
   void SetVolume(AudioVoice voice, float volume) override;
   bool IsPlaying(AudioVoice voice) const override;
@@ -41,11 +43,14 @@ class SdlMixerBackend final : public IAudioBackend {
 
   SdlMixerBackend(int channels, DeviceFormat device);
   Mix_Chunk* ChunkFor(const AudioClip& clip);
+  Mix_Chunk* PitchedChunkFor(const AudioClip& clip, float pitch);
   int FirstFreeChannel() const;
 
   AudioChannels channels_;
   DeviceFormat device_;
   std::map<std::uint64_t, Chunk> chunks_;  // by clip id
+  std::map<std::uint64_t, Chunk> pitched_;  // by clip id and pitch step
+  std::unique_ptr<AudioLimiter> limiter_;
 };
 
 }  // namespace engine

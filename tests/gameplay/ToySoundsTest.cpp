@@ -9,6 +9,8 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/prefs/PrefsService.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "feedback/AudioManager.h"
 #include "feedback/FeedbackTypes.h"
 #include "feedback/SoundData.h"
@@ -54,6 +56,23 @@ TEST_F(ToySoundsTest, APopPlaysOneOfTheGlobalPopSoundsAndSoundOffPlaysItSilently
   part.GetPopItItems()[1]->Pop();
   ASSERT_EQ(mixer->Played().size(), 2u);
   EXPECT_EQ(mixer->Played()[1].volume, 0.0f);
+}
+
+TEST_F(ToySoundsTest, PopsOfOneSwipeRiseALittleAndAPoppedBubbleIsShadedDarker) {
+  engine::GameObject::Create("Audio Manager")->AddComponent<AudioManager>();
+  PopItItem& first = *part.GetPopItItems()[0];
+  auto* renderer = first.GetGameObject().AddComponent<engine::MeshRenderer>();
+  const auto look = engine::Material::Create("bubble", nullptr, {0.9f, 0.5f, 0.6f, 1});
+  renderer->SetSharedMaterial(look);
+  first.Pop();
+  part.GetPopItItems()[1]->Pop();
+  ASSERT_EQ(mixer->Played().size(), 2u);
+  EXPECT_GT(mixer->Played()[1].voicing.pitch, mixer->Played()[0].voicing.pitch);
+  EXPECT_LT(mixer->Played()[1].voicing.pitch, mixer->Played()[0].voicing.pitch * 1.1f);
+  EXPECT_NEAR(renderer->SharedMaterial()->GetColor().r, 0.9f * PopItItem::kDimpleShade, 1e-5);
+  EXPECT_EQ(look->GetColor().r, 0.9f) << "the part's own look is left alone";
+  first.UpdatePopItForBonusLevel();
+  EXPECT_EQ(renderer->SharedMaterial(), look);
 }
 
 TEST_F(ToySoundsTest, ABubbleWithItsLevelsOwnSoundPlaysThatOne) {
