@@ -61,6 +61,13 @@ void SingleRewardPanel::Init() {
   StartMoneyRefresh(money);
   LevelRewardData* schedule = Schedule();
   rewardItem = schedule ? schedule->GetLevelRewardItem() : nullptr;
+  if (schedule && (!rewardItem || rewardItem->m_typeReward != TypeReward::Single)) {
+    // The offer still has to be a skin: the schedule's plain single reward stands in.
+    engine::Log::Error(std::string("SingleRewardPanel: the schedule's current reward is ") +
+                       (rewardItem ? TypeRewardName(rewardItem->m_typeReward) : "missing") +
+                       ", not a single skin; its default single reward is offered");
+    rewardItem = schedule->m_defaultSingleReward;
+  }
   BaseSkinItem* skin = rewardItem ? rewardItem->Reward() : nullptr;
   if (skin) skin->Try();
   const bool popIt = dynamic_cast<PopItSkinItem*>(skin) != nullptr;
@@ -97,7 +104,11 @@ void SingleRewardPanel::InitCoinButton() {
   PlayerData* player = Player();
   const bool canPay = player && player->Crystals() >= price;
   if (engine::GameObject* sale = saleImage.Get()) sale->SetActive(canPay);
-  if (engine::ui::Image* back = moneyBack.Get()) back->SetSprite(canPay ? activeBackButton : nonActiveBackButton);
+  if (engine::ui::Image* back = moneyBack.Get()) {
+    back->SetSprite(canPay ? activeBackButton : nonActiveBackButton);
+    // the inactive background also loses most of its colour, so the button reads as out of reach
+    if (!canPay) back->SetColor(engine::Color(0.78f, 0.72f, 0.68f, 1));
+  }
   if (engine::ui::Text* text = coinPriceText.Get()) text->SetColor(engine::Color(1, 1, 1, canPay ? 1.0f : 0.7f));
   if (!canPay) return InitCoinAdsReward();
   coin->Init([this] { CoinReward(); }, nullptr, "", nullptr);
