@@ -16,12 +16,14 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/di/Container.h"
 #include "feedback/FeedbackTypes.h"
+#include "gameplay/AnimatedTutorialStage.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelConductor.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/LevelRecipeTypes.h"
 #include "gameplay/PlayerController.h"
 #include "gameplay/TableView.h"
+#include "gameplay/TutorialController.h"
 #include "screens/ScreensTypes.h"
 #include "ui_framework/GameScenes.h"
 #include "ui_framework/GameUIInstaller.h"
@@ -43,6 +45,9 @@ void GameStartup::RegisterGameTypes() {
   engine::TypeRegistry::RegisterComponent<PlayerController>("PlayerController");
   engine::TypeRegistry::RegisterComponent<LevelConductor>("LevelConductor");
   engine::TypeRegistry::RegisterComponent<TableView>("TableView");
+  engine::TypeRegistry::RegisterComponent<Tutorial::TutorialController>("TutorialController");
+  engine::TypeRegistry::RegisterComponent<Tutorial::FirstTutorialStage>("FirstTutorialStage");
+  engine::TypeRegistry::RegisterComponent<Tutorial::SecondTutorialStage>("SecondTutorialStage");
 }
 
 void GameStartup::InstallServices(engine::Engine& engine) {

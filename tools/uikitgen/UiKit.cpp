@@ -184,6 +184,13 @@ std::vector<std::pair<std::string, Shape>> Icons() {
     for (float r : {0.2f, 0.34f, 0.48f}) d = Union(d, Intersect(Ring(Circle(p, c, r), 0.04f), wedge));
     return d;
   });
+  icons.emplace_back("hand", [](glm::vec2 p) {
+    const float finger = RoundBox(p, {0.44f, 0.68f}, {0.075f, 0.24f}, 0.075f);
+    const float palm = RoundBox(p, {0.52f, 0.3f}, {0.2f, 0.2f}, 0.09f);
+    const float knuckles = Union(RoundBox(p, {0.6f, 0.47f}, {0.065f, 0.1f}, 0.06f), RoundBox(p, {0.72f, 0.43f}, {0.06f, 0.09f}, 0.055f));
+    const float thumb = Segment(p, {0.34f, 0.36f}, {0.2f, 0.5f}, 0.06f);
+    return Union(Union(finger, palm), Union(knuckles, thumb));
+  });
   icons.emplace_back("dot", [](glm::vec2 p) { return Circle(p, {0.5f, 0.5f}, 0.46f); });
   icons.emplace_back("new", [](glm::vec2 p) {
     return Subtract(Polygon(p, StarPoints({0.5f, 0.5f}, 0.48f, 0.38f, 14, 90)), Letters(p));
