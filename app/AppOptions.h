@@ -44,6 +44,7 @@ struct AppOptions {
   bool quitAtFirstLevel = false;  // quit right after the first playable level frame is shown
   std::optional<int> autoplayLevels;
   std::optional<int> bonusLevel;
+  std::string botChoice = "mix";  // skip | buy | ad | mix
   std::string panel;  // shown over the level at start (the panel gallery)
   std::string skin;   // a pop-it or table skin tried for the session
 

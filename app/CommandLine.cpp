@@ -95,6 +95,7 @@ std::string PanelNames() {
 }
 bool LogLevelName(std::string_view text) { return text == "info" || text == "warning" || text == "error"; }
 bool AdsModeName(std::string_view text) { return text == "none" || text == "simulated"; }
+bool BotChoiceName(std::string_view text) { return text == "skip" || text == "buy" || text == "ad" || text == "mix"; }
 
 // Values as CLI11 reads them, before they are turned into options.
 struct RawValues {
@@ -127,6 +128,7 @@ void Declare(CLI::App& cli, AppOptions& o, RawValues& raw) {
   cli.add_flag("--quit-at-first-level", o.quitAtFirstLevel, "quit right after the first playable level frame is shown");
   cli.add_option("--summary", o.summaryFile, "write a JSON summary at exit")->type_name("FILE")->check(Check("a file name", NotEmpty));
   cli.add_option("--autoplay", raw.autoplay, "the bot plays N levels through the real input path")->type_name("N")->check(Check("a whole number of 0 or more", NonNegativeInt));
+  cli.add_option("--bot-choice", o.botChoice, "how the bot answers reward screens: skip, buy (crystals when it can), ad, or mix (one of the three per offer, from the seed)")->type_name("skip|buy|ad|mix")->check(Check("skip, buy, ad or mix", BotChoiceName));
   cli.add_option("--panel", o.panel, "show this panel over the level (with --screenshot: quit once it is shown)")->type_name("NAME")->check(Check("a panel name: " + PanelNames(), PanelName));
   cli.add_option("--skin", o.skin, "try this pop-it or table skin for the session (its asset name, e.g. RainbowStripes or Wood)")->type_name("NAME")->check(Check("a skin name", NotEmpty));
   cli.add_option("--bonus", raw.bonus, "play bonus level N")->type_name("N")->check(Check("a whole number of 0 or more", NonNegativeInt));

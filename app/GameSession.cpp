@@ -29,11 +29,13 @@
 #include "feedback/FeedbackTypes.h"
 #include "feedback/PlatformHaptics.h"
 #include "feedback/VibroManager.h"
-#include "gameplay/LevelConductor.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/LevelRecipeTypes.h"
 #include "gameplay/SampleLevel.h"
 #include "publisher/TesseraSdk.h"
+#include "screens/GamePanel.h"
+#include "ui_framework/GameUiManager.h"
+#include "engine/di/Container.h"
 
 namespace app {
 namespace {
@@ -50,7 +52,7 @@ PublisherOptions MakePublisherOptions(const AppOptions& options) {
 
 // Bonus level n of the game data, counted from 0 in path order, or the sample simple when the data
 // holds none. Null, with the reason on stderr, when there is no such level.
-const LevelBonusItemInfo* FindBonus(int n) {
+LevelBonusItemInfo* FindBonus(int n) {
   std::vector<LevelBonusItemInfo*> bonuses = engine::Resources::LoadAll<LevelBonusItemInfo>("Levels/Bonus");
   if (bonuses.empty()) {
     engine::Log::Warning("GameSession: the game data holds no bonus level; playing the sample simple");
@@ -62,32 +64,36 @@ const LevelBonusItemInfo* FindBonus(int n) {
 }
 
 // The catalogue may not hold a playable toy yet: then the sample toys stand in, so the session runs.
-void EnsurePlayableLevel(LevelManager& manager, LevelConductor& conductor) {
+void EnsurePlayableLevel(LevelManager& manager) {
   if (manager.CurrentLevel()) return;
   engine::Log::Warning("GameSession: the level catalogue gave no playable level; playing the sample toys");
   manager.SetLevelData(SampleLevel::AddCatalogue(engine::Engine::Current().Assets()));
-  conductor.StartCurrentLevel();
+  manager.GenerateCurrentLevel();
 }
 
-// The level manager and conductor of the game scene just loaded.
+// The level manager of the game scene just loaded.
 struct Scene {
   LevelManager* manager = nullptr;
-  LevelConductor* conductor = nullptr;
 };
 
-Scene FindScene() {
-  Scene scene;
-  scene.manager = engine::GameObject::FindObjectOfType<LevelManager>();
-  scene.conductor = engine::GameObject::FindObjectOfType<LevelConductor>();
-  if (scene.conductor && scene.manager) scene.conductor->m_levelManager = scene.manager;
-  return scene;
+Scene FindScene() { return Scene{engine::GameObject::FindObjectOfType<LevelManager>()}; }
+
+// --bonus N: the bonus level is generated and handed to the game panel as an accepted offer would.
+void StartBonus(LevelManager& manager, LevelBonusItemInfo& bonus) {
+  manager.GenerateBonusLevel(bonus, true, true);
+  auto* container = engine::Engine::Current().FindService<engine::di::Container>();
+  GameUiManager* ui = container ? container->TryResolve<GameUiManager>() : nullptr;
+  BonusPanelData data;
+  data.isOpened = true;
+  data.levelBonusItemInfo = &bonus;
+  if (ui) ui->SetData(data);
 }
 
 // What the game scene asks for once it is awake: the first level (or the bonus level asked for),
 // and the bot on top when it is to play.
 struct SessionStart {
   Scene scene;
-  const LevelBonusItemInfo* bonus = nullptr;
+  LevelBonusItemInfo* bonus = nullptr;
   LevelBot* bot = nullptr;
   engine::Ref<FirstLevelWatch> watch;  // gone with the game scene
 };
@@ -117,20 +123,21 @@ void StartPlaying(SessionStart& session, const AppOptions& options) {
   watch->m_quitWhenSeen = options.quitAtFirstLevel;
   session.watch = watch;
   session.scene = FindScene();
-  if (!session.scene.manager || !session.scene.conductor) {
-    engine::Log::Error("GameSession: the game scene holds no level manager or level conductor; nothing is played");
+  if (!session.scene.manager) {
+    engine::Log::Error("GameSession: the game scene holds no level manager; nothing is played");
     return;
   }
   if (session.bonus) {
-    session.scene.conductor->StartBonusLevel(*session.bonus);
+    StartBonus(*session.scene.manager, *session.bonus);
   } else {
-    session.scene.conductor->StartCurrentLevel();
-    EnsurePlayableLevel(*session.scene.manager, *session.scene.conductor);
+    session.scene.manager->GenerateCurrentLevel();
+    EnsurePlayableLevel(*session.scene.manager);
   }
   if (!options.skin.empty()) TrySkin(options.skin);
   if (options.autoplayLevels) {
     session.bot = engine::GameObject::Create("Level Bot")->AddComponent<LevelBot>();
     session.bot->m_levels = *options.autoplayLevels;
+    session.bot->m_choice = options.botChoice;
   }
   if (!options.panel.empty()) {
     auto* gallery = engine::GameObject::Create("Panel Gallery")->AddComponent<PanelGallery>();

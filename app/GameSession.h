@@ -6,7 +6,7 @@ namespace app {
 
 // A play session of the game itself: the publisher SDK and the managers start, the loading scene
 // waits for the SDK and brings in the game scene (camera, game manager, level manager, player
-// controller and the conductor that moves from level to level), with the bot on top for
+// controller, and the game panel that moves from level to level), with the bot on top for
 // --autoplay N and a bonus level first for --bonus N.
 class GameSession {
  public:

@@ -18,7 +18,6 @@
 #include "feedback/FeedbackTypes.h"
 #include "gameplay/AnimatedTutorialStage.h"
 #include "gameplay/GameManager.h"
-#include "gameplay/LevelConductor.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/LevelRecipeTypes.h"
 #include "gameplay/PlayerController.h"
@@ -43,7 +42,6 @@ void GameStartup::RegisterGameTypes() {
   engine::TypeRegistry::RegisterComponent<GameManager>("GameManager");
   engine::TypeRegistry::RegisterComponent<LevelManager>("LevelManager");
   engine::TypeRegistry::RegisterComponent<PlayerController>("PlayerController");
-  engine::TypeRegistry::RegisterComponent<LevelConductor>("LevelConductor");
   engine::TypeRegistry::RegisterComponent<TableView>("TableView");
   engine::TypeRegistry::RegisterComponent<Tutorial::TutorialController>("TutorialController");
   engine::TypeRegistry::RegisterComponent<Tutorial::FirstTutorialStage>("FirstTutorialStage");

@@ -14,6 +14,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/di/Container.h"
+#include "bot/UiTapper.h"
+#include "ui_framework/GameScenes.h"
+#include "ui_framework/GameUiManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputService.h"
 #include "engine/physics/BoxCollider.h"
@@ -69,10 +73,109 @@ int PlayerLevel() {
   PlayerData* player = Game::DataManager::CurrentPlayerData();
   return player ? player->Level() : 0;
 }
+
+constexpr double kRetapAfter = 1.5;  // a screen still there this long after a tap is tapped again
+constexpr double kOverlayWait = 5.0;
+
+// Screens the bot only closes: they offer nothing.
+bool IsOverlay(const std::string& panel) {
+  return panel == GameScenes::RateUsPanel || panel == GameScenes::SettingsPanel ||
+         panel == GameScenes::CustomizePanel || panel == GameScenes::SimpleCollectionPanel ||
+         panel == GameScenes::RankCollectionPanel || panel == GameScenes::ProgressWithRanksPanel ||
+         panel == GameScenes::ProgressWithRanksAndSimplesPanel || panel == GameScenes::RankRewardFlyingPanel ||
+         panel == GameScenes::NetworkErrorPanel;
+}
+
+// The buttons that give each answer, most fitting first; a screen with one button takes it for all.
+std::vector<std::string> ButtonsFor(const std::string& answer) {
+  if (answer == "buy") return {"Buy", "Play", "Button"};
+  if (answer == "ad") return {"Ad", "Play", "Button"};
+  if (answer == "skip") return {"NoThanks", "Skip", "Button"};
+  return {"Close", "Button"};
+}
+
+// The path of the screen's button of that name, on its card or beside it; empty when there is none.
+std::string ActiveButton(const std::string& panel, const std::string& name) {
+  for (const char* folder : {"/Dummy/Content/Card/", "/Dummy/Content/"}) {
+    const std::string path = panel + folder + name;
+    engine::GameObject* found = UiTapper::FindInLoadedScenes(path);
+    if (found && found->ActiveInHierarchy()) return path;
+  }
+  return {};
+}
 }  // namespace
 
 void LevelBot::Awake() {
   m_onEndLevel = {LevelController::OnEndLevel, [this] { m_endHeard = true; }};
+}
+
+GameUiManager* LevelBot::Ui() const {
+  auto* container = engine::Engine::Current().FindService<engine::di::Container>();
+  return container ? container->TryResolve<GameUiManager>() : nullptr;
+}
+
+UiTapper& LevelBot::Tapper() {
+  if (!m_tapper) m_tapper = GetGameObject().AddComponent<UiTapper>();
+  return *m_tapper;
+}
+
+std::string LevelBot::DrawChoice() {
+  if (m_choice != "mix") return m_choice;
+  static const char* const kChoices[] = {"skip", "buy", "ad"};
+  return kChoices[engine::Engine::Current().GetRandom().Index(3)];
+}
+
+bool LevelBot::AnswerScreen() {
+  GameUiManager* ui = Ui();
+  if (!ui) return false;
+  const std::string current = ui->CurrentPanel();
+  // loading, or loaded and about to be shown
+  if (ui->IsLoading(current) || (ui->IsInited(current) && !ui->IsOpened(current) && !ui->IsHiding(current))) return true;
+  if (current.empty() || current == GameScenes::GamePanel || !ui->IsOpened(current)) {
+    m_answering.clear();
+    return false;
+  }
+  if (ui->IsInAnimation() || ui->IsLoading(current) || !Tapper().IsIdle()) return true;
+  const double now = engine::Time::GameTime();
+  const bool again = current == m_answering;
+  if (again && now - m_answeredAt < kRetapAfter) return true;
+  const std::string answer = IsOverlay(current) ? "close" : DrawChoice();
+  for (const std::string& name : ButtonsFor(answer)) {
+    const std::string path = ActiveButton(current, name);
+    if (path.empty()) continue;
+    Tapper().Tap(path);
+    if (!again) {
+      m_summary.screens[current] += 1;
+      m_summary.answers[answer] += 1;
+    }
+    m_answering = current;
+    m_answeredAt = now;
+    return true;
+  }
+  if (!again) engine::Log::Warning("LevelBot: the screen " + current + " has no button to answer " + answer);
+  m_answering = current;
+  m_answeredAt = now;
+  return true;
+}
+
+// The next button that a full stress bar shows on the heads-up panel.
+void LevelBot::TapNextButton() {
+  engine::GameObject* next = UiTapper::FindInLoadedScenes("GamePanel/Dummy/Bottom/NextButton");
+  if (!next || !next->ActiveInHierarchy() || !Tapper().IsIdle()) return;
+  Tapper().Tap("GamePanel/Dummy/Bottom/NextButton");
+  m_summary.answers["next"] += 1;
+}
+
+engine::Routine LevelBot::OpenOverlay(engine::Ref<LevelBot> self) {
+  GameUiManager* ui = self->Ui();
+  engine::GameObject* gear = UiTapper::FindInLoadedScenes("GamePanel/Dummy/Top/Settings");
+  if (!ui || !gear || !gear->ActiveInHierarchy()) co_return;
+  self->Tapper().Tap("GamePanel/Dummy/Top/Settings");
+  const double until = engine::Time::GameTime() + kOverlayWait;
+  while (self && engine::Time::GameTime() < until && ui->CurrentPanel() != GameScenes::SettingsPanel)
+    co_await engine::NextFrame();
+  while (self && engine::Time::GameTime() < until + kOverlayWait && self->AnswerScreen()) co_await engine::NextFrame();
+
 }
 
 void LevelBot::Start() { engine::StartRoutine(*this, Play(engine::Ref<LevelBot>(this))); }
@@ -109,7 +212,8 @@ engine::Routine LevelBot::Frames(int count) {
 
 engine::Routine LevelBot::Play(engine::Ref<LevelBot> self) {
   co_await engine::NextFrame();
-  while (self && self->m_summary.levelsPlayed < self->m_levels) {
+  // a bonus level accepted after the last counted level is played too
+  while (self && (self->m_summary.levelsPlayed < self->m_levels || (CurrentLevel() && CurrentLevel()->IsBonusLevel()))) {
     self->m_levelStartedAt = engine::Time::GameTime();
     engine::Ref<LevelController> level(CurrentLevel());
     if (!level) {
@@ -118,11 +222,17 @@ engine::Routine LevelBot::Play(engine::Ref<LevelBot> self) {
       co_return;
     }
     self->m_endHeard = false;
+    const bool bonus = level->IsBonusLevel();
+    const int played = self->m_summary.levelsPlayed;
+    if (!bonus && self->m_overlayEvery > 0 && played % self->m_overlayEvery == self->m_overlayEvery - 1)
+      co_await OpenOverlay(self);
+    if (!self) co_return;
     co_await PlayLevel(self, level);
     if (!self) co_return;
-    // the game moves on by itself; the level counts once it has
+    // the game moves on through its screens; the level counts once it has
     while (self && !self->m_failedLevel && CurrentLevel() == level.Get() && level) {
       if (self->TimedOut()) self->m_failedLevel = true;
+      self->AnswerScreen();
       co_await engine::NextFrame();
     }
     if (!self) co_return;
@@ -132,7 +242,10 @@ engine::Routine LevelBot::Play(engine::Ref<LevelBot> self) {
       self->Finish(true);
       co_return;
     }
-    self->m_summary.levelsPlayed += 1;
+    if (bonus)
+      self->m_summary.bonusLevelsPlayed += 1;
+    else
+      self->m_summary.levelsPlayed += 1;
   }
   if (self) self->Finish(false);
 }
@@ -162,6 +275,7 @@ engine::Routine LevelBot::PlayLevel(engine::Ref<LevelBot> self, engine::Ref<Leve
       self->m_failedLevel = true;
       co_return;
     }
+    self->TapNextButton();
     co_await Swipe(self, level);
   }
 }
@@ -241,9 +355,19 @@ void LevelBot::Finish(bool failed) {
   if (m_quitWhenDone) engine::Engine::Current().RequestQuit();
 }
 
+namespace {
+std::string CountsJson(const std::map<std::string, int>& counts) {
+  std::string out = "{";
+  for (const auto& [name, count] : counts) out += fmt::format("{}\"{}\": {}", out.size() > 1 ? ", " : "", name, count);
+  return out + "}";
+}
+}  // namespace
+
 std::string LevelBot::SummaryJson() const {
-  return fmt::format(R"({{"levelsPlayed": {}, "levelsFailed": {}, "playerLevel": {}, "simulatedSeconds": {:.3f}}})",
-                     m_summary.levelsPlayed, m_summary.levelsFailed, m_summary.playerLevel, m_summary.simulatedSeconds);
+  return fmt::format(
+      R"({{"levelsPlayed": {}, "levelsFailed": {}, "playerLevel": {}, "simulatedSeconds": {:.3f}, "bonusLevelsPlayed": {}, "botChoice": "{}", "screens": {}, "answers": {}}})",
+      m_summary.levelsPlayed, m_summary.levelsFailed, m_summary.playerLevel, m_summary.simulatedSeconds,
+      m_summary.bonusLevelsPlayed, m_choice, CountsJson(m_summary.screens), CountsJson(m_summary.answers));
 }
 
 bool LevelBot::WriteSummary(const std::string& path) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -11,8 +12,10 @@
 #include "engine/core/Ref.h"
 
 class ContainerPopIt;
+class GameUiManager;
 class LevelController;
 class PlayerController;
+class UiTapper;
 namespace engine {
 class Camera;
 }
@@ -21,11 +24,18 @@ class Camera;
 // and its zone show on the screen, presses on the part, drags it over a few frames onto its zone and
 // lets go; now and then it drops a part short first, so the part flies back. Once every part is in
 // place it swipes across the bubbles until the level ends, then waits for the next level.
-// A level counts once the game has moved on to the next one.
+// A level counts once the game has moved on to the next one. Whatever screen comes between levels
+// it answers through that screen's buttons, by its choice: skip declines, buy pays crystals where
+// the screen offers it (else declines), ad takes the rewarded ad, mix draws one of the three per
+// screen from the game's random source. Bonus levels it accepts are played and counted apart.
+// Every 7th level it opens the settings from the heads-up gear and closes them again.
 class LevelBot : public engine::Component {
  public:
   struct Summary {
     int levelsPlayed = 0;
+    int bonusLevelsPlayed = 0;
+    std::map<std::string, int> screens;  // screens answered, by panel name
+    std::map<std::string, int> answers;  // skip / buy / ad / close
     int levelsFailed = 0;
     int playerLevel = 0;
     double simulatedSeconds = 0;
@@ -36,6 +46,8 @@ class LevelBot : public engine::Component {
   int m_dragFrames = 8;
   int m_shortDropEvery = 3;  // every n-th part is dropped short once first; 0: never
   bool m_quitWhenDone = true;
+  std::string m_choice = "mix";  // skip | buy | ad | mix
+  int m_overlayEvery = 7;        // 0: never
 
   bool IsDone() const { return m_done; }
   bool Failed() const { return m_summary.levelsFailed > 0; }
@@ -57,6 +69,14 @@ class LevelBot : public engine::Component {
   static engine::Routine DragPart(engine::Ref<LevelBot> self, engine::Ref<ContainerPopIt> part, float share);
   static engine::Routine Swipe(engine::Ref<LevelBot> self, engine::Ref<LevelController> level);
   static engine::Routine Frames(int count);
+  static engine::Routine OpenOverlay(engine::Ref<LevelBot> self);
+  // Answers the panel on top when it is another than the game panel and is settled; false when
+  // there was none.
+  bool AnswerScreen();
+  void TapNextButton();
+  std::string DrawChoice();
+  GameUiManager* Ui() const;
+  UiTapper& Tapper();
 
   void Finish(bool failed);
   bool TimedOut() const;
@@ -73,5 +93,8 @@ class LevelBot : public engine::Component {
   int m_partsHandled = 0;
   glm::vec2 m_pointer{0};
   mutable engine::Ref<PlayerController> m_controller;
+  std::string m_answering;  // the panel last tapped, until another is on top
+  double m_answeredAt = -1;
+  engine::Ref<UiTapper> m_tapper;
   engine::Subscription<> m_onEndLevel;
 };

@@ -10,7 +10,7 @@
 #include "engine/physics/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "gameplay/LevelConductor.h"
+#include "gameplay/LevelFlowEvents.h"
 #include "gameplay/PopItItem.h"
 
 namespace Effects {
@@ -40,8 +40,8 @@ void BonusLevelEffects::Inject(engine::di::Resolver& resolver) {
 void BonusLevelEffects::Awake() { camera = engine::Camera::Main(); }
 
 void BonusLevelEffects::OnEnable() {
-  m_onStart = {LevelConductor::OnBonusLevelStarted, [this](const LevelBonusItemInfo& bonus) { OnStartBonusLevel(bonus); }};
-  m_onEnd = {LevelConductor::OnBonusLevelEnded, [this] { OnEndBonusLevel(); }};
+  m_onStart = {LevelFlowEvents::OnBonusLevelStarted, [this](const LevelBonusItemInfo& bonus) { OnStartBonusLevel(bonus); }};
+  m_onEnd = {LevelFlowEvents::OnBonusLevelEnded, [this] { OnEndBonusLevel(); }};
   m_onPop = {PopItItem::OnPopItem, [this](engine::Transform& pop) { OnPopIt(pop); }};
 }
 

@@ -19,7 +19,7 @@
 #include "engine/physics/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "feedback/AudioManager.h"
-#include "gameplay/LevelConductor.h"
+#include "gameplay/LevelFlowEvents.h"
 #include "gameplay/LevelController.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/PopItCrystals.h"
@@ -60,7 +60,7 @@ void CoinManager::Inject(engine::di::Resolver& resolver) {
 void CoinManager::Awake() {
   effectsSpawner = GetGameObject().GetComponent<EffectsSpawner>();
   m_onSpawnCrystal = {PopItCrystals::OnSpawnCrystal, [this](engine::Transform& from) { SpawnCrystal(from); }};
-  m_onLevelStarted = {LevelConductor::OnLevelStarted, [this](int) { ResetLevel(); }};
+  m_onLevelStarted = {LevelFlowEvents::OnLevelStarted, [this](int) { ResetLevel(); }};
 }
 
 void CoinManager::OnDestroy() {

@@ -1,5 +1,7 @@
 #include "gameplay/LevelManager.h"
 
+#include "gameplay/LevelFlowEvents.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -115,6 +117,7 @@ void LevelManager::GenerateLevel() {
   if (!Instantiate(chosen, what.c_str())) return;
   m_currentLevel->Init(true, true);
   LevelProgress::Current().NowSingleLevelReward();
+  LevelFlowEvents::OnLevelStarted.Raise(player ? player->Level() : 1);
 }
 
 void LevelManager::GenerateBonusLevel(const LevelBonusItemInfo& levelBonusItemInfo, bool isInitCrystal,
@@ -123,6 +126,8 @@ void LevelManager::GenerateBonusLevel(const LevelBonusItemInfo& levelBonusItemIn
   if (!ReplaceLevel("bonus level")) return;
   if (!Instantiate(m_levelData->GetBonusLevelToIndex(levelBonusItemInfo), "bonus level")) return;
   m_currentLevel->Init(isInitCrystal, isEnablePuzzle);
+  PlayerData* player = Game::DataManager::CurrentPlayerData();
+  LevelFlowEvents::OnLevelStarted.Raise(player ? player->Level() : 1);
 }
 
 void LevelManager::HideLevel() {

@@ -1,8 +1,13 @@
 #include "screens/PlaceholderPanel.h"
 
+#include "content/DataManager.h"
+#include "content/LevelRewardData.h"
 #include "engine/core/Log.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/LevelManager.h"
+#include "screens/GamePanel.h"
 #include "engine/core/Operations.h"
+#include "ui_framework/GameScenes.h"
 #include "ui_framework/GameUiManager.h"
 
 const engine::FieldTable<PlaceholderPanel>& PlaceholderPanel::Fields() {
@@ -48,7 +53,52 @@ void PlaceholderPanel::ClosePanel() {
   if (m_uiManager) m_uiManager->HidePanel(Scene());
 }
 
+namespace {
+LevelRewardData* Schedule() {
+  Game::DataManager* data = Game::DataManager::Instance();
+  return data ? data->LevelRewardData() : nullptr;
+}
+LevelManager* Manager() {
+  LevelManager* manager = LevelManager::Instance();
+  if (!manager) engine::Log::Error("PlaceholderPanel: no level manager in the game scene");
+  return manager;
+}
+}  // namespace
+
+void PlaceholderPanel::FinishReward() {
+  if (LevelRewardData* schedule = Schedule()) schedule->AddIndexLevelReward();
+  // the level manager moves the player's level (and the hall of fame) on as it generates
+  if (LevelManager* manager = Manager()) manager->GenerateNextLevel();
+  ShowPanel(GameScenes::GamePanel);
+}
+
+void PlaceholderPanel::StartBonus() {
+  LevelRewardData* schedule = Schedule();
+  const BonusPanelData data = GamePanel::PrepareBonusLevel(schedule ? schedule->GetLevelRewardItem() : nullptr);
+  if (m_uiManager && data.isOpened) m_uiManager->SetData(data);
+  if (!data.isOpened) SkipBonus();
+  else ShowPanel(GameScenes::GamePanel);
+}
+
+// A declined offer moves the schedule past it, so the entries after it still come.
+void PlaceholderPanel::SkipBonus() {
+  if (LevelRewardData* schedule = Schedule()) schedule->AddIndexLevelReward();
+  if (LevelManager* manager = Manager()) manager->GenerateNextLevel();
+  ShowPanel(GameScenes::GamePanel);
+}
+
+void PlaceholderPanel::FinishBonus() {
+  if (m_uiManager) m_uiManager->SetData({});
+  GamePanel::RaiseEndBonusLevel();
+  if (LevelManager* manager = Manager()) manager->GenerateCurrentLevel();
+  ShowPanel(GameScenes::GamePanel);
+}
+
 void PlaceholderPanel::RegisterOperations() {
+  engine::Operations::Register<PlaceholderPanel>("FinishReward", [](PlaceholderPanel& p) { p.FinishReward(); });
+  engine::Operations::Register<PlaceholderPanel>("StartBonus", [](PlaceholderPanel& p) { p.StartBonus(); });
+  engine::Operations::Register<PlaceholderPanel>("SkipBonus", [](PlaceholderPanel& p) { p.SkipBonus(); });
+  engine::Operations::Register<PlaceholderPanel>("FinishBonus", [](PlaceholderPanel& p) { p.FinishBonus(); });
   engine::Operations::RegisterWithArgument<PlaceholderPanel>(
       "ShowPanel", [](PlaceholderPanel& p, const std::string& name) { p.ShowPanel(name); });
   engine::Operations::RegisterWithArgument<PlaceholderPanel>(

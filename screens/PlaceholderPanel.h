@@ -13,7 +13,12 @@ class GameUiManager;
 // Its button calls one of its operations:
 //   "ShowPanel" (argument: a panel name) - shows that panel and unloads the others;
 //   "OpenPanel" (argument: a panel name) - shows that panel over this one;
-//   "ClosePanel" - hides this panel.
+//   "ClosePanel" - hides this panel;
+//   "FinishReward" - a reward screen's way out: the schedule and the player's level move on, the
+//     next level is generated and the game panel shown;
+//   "StartBonus" / "SkipBonus" - the bonus offer accepted (the bonus level is generated and handed
+//     to the game panel) or declined (the next level);
+//   "FinishBonus" - the way out of the screens after a bonus level: the current level again.
 // With m_locksTouch the level takes no touches while the panel is shown over it.
 class PlaceholderPanel : public Vantorel::Core::Ui::UiPanelBase, public engine::di::Injectable {
  public:
@@ -30,6 +35,10 @@ class PlaceholderPanel : public Vantorel::Core::Ui::UiPanelBase, public engine::
   void ShowPanel(const std::string& name);
   void OpenPanel(const std::string& name);
   void ClosePanel();
+  void FinishReward();
+  void StartBonus();
+  void SkipBonus();
+  void FinishBonus();
 
   static void RegisterOperations();
   static const engine::FieldTable<PlaceholderPanel>& Fields();

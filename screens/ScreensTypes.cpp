@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "screens/AchievementRank.h"
 #include "screens/BonusLevelPanel.h"
+#include "screens/GamePanel.h"
 #include "screens/CustomizePanel.h"
 #include "screens/LoadingManager.h"
 #include "screens/MilestoneItem.h"
@@ -38,7 +39,9 @@ void RegisterScreensTypes() {
   engine::TypeRegistry::RegisterComponent<AchievementRank>("AchievementRank");
   engine::TypeRegistry::RegisterComponent<UI::RankItem>("RankItem");
   engine::TypeRegistry::RegisterComponent<ProgressWithRanksPanel>("ProgressWithRanksPanel");
+  engine::TypeRegistry::RegisterComponent<GamePanel>("GamePanel");
   PlaceholderPanel::RegisterOperations();
+  GamePanel::RegisterOperations();
   ProgressWithRanksPanel::RegisterOperations();
   Tab::RegisterOperations();
   CustomizePanel::RegisterOperations();

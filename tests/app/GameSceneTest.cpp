@@ -23,7 +23,6 @@
 #include "gameplay/JellyAnimation.h"
 #include "gameplay/LevelAnimation.h"
 #include "gameplay/LevelProgress.h"
-#include "gameplay/LevelConductor.h"
 #include "gameplay/LevelController.h"
 #include "gameplay/LevelManager.h"
 #include "publisher/AdOverlay.h"
@@ -61,9 +60,7 @@ class GameSceneTest : public ::testing::Test {
     GameStartup::InstallServices(engine_);
     GameStartup::RegisterScenes(engine_, [this] {
       manager_ = engine::GameObject::FindObjectOfType<LevelManager>();
-      auto* conductor = engine::GameObject::FindObjectOfType<LevelConductor>();
-      conductor->m_levelManager = manager_;
-      conductor->StartCurrentLevel();
+      manager_->GenerateCurrentLevel();
     });
     engine_.Scenes().LoadScene(GameStartup::kLoadingScene);
     ASSERT_TRUE(engine_.StepUntil([this] { return manager_ && manager_->CurrentLevel(); }, 10));

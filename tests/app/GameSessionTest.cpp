@@ -66,10 +66,15 @@ TEST_F(GameSessionTest, QuittingAtTheFirstLevelFrameReportsTheStartUpAndThePeakM
   EXPECT_GT(summary.value("peak_rss_kb", 0), 1000);
 }
 
-TEST_F(GameSessionTest, ABonusLevelIsPlayedWithoutMovingThePlayerOn) {
-  const RunResult run = RunGame("", "--headless --autoplay 1 --bonus 0" + DataDir() + Summary("bonus.json"));
+// The bonus level asked for is played first and counted apart; its end moves the player on as the
+// end of any bonus level does, and the one ordinary level follows.
+TEST_F(GameSessionTest, ABonusLevelIsPlayedFirstAndCountedApart) {
+  const RunResult run = RunGame("", "--headless --autoplay 1 --bonus 0 --set stressType=2" + DataDir() + Summary("bonus.json"));
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(ReadSummary("bonus.json").value("playerLevel", -1), 1);
+  const nlohmann::json summary = ReadSummary("bonus.json");
+  EXPECT_EQ(summary.value("bonusLevelsPlayed", -1), 1) << summary.dump();
+  EXPECT_EQ(summary.value("levelsPlayed", -1), 1);
+  EXPECT_EQ(summary.value("playerLevel", -1), 3);
 }
 
 struct Refusal {

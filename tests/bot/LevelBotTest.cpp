@@ -2,20 +2,25 @@
 
 #include "../gameplay/LevelFixture.h"
 #include "bot/LevelBot.h"
-#include "gameplay/LevelConductor.h"
+#include "screens/GamePanel.h"
+#include "ui_framework/GameUiManager.h"
 
 namespace {
 
 class LevelBotTest : public LevelFixture {
  protected:
-  LevelConductor* conductor = nullptr;
+  GameUiManager ui;
+  GamePanel* panel = nullptr;
   LevelBot* bot = nullptr;
 
   void SetUp() override {
     LevelFixture::SetUp();
+    settings.stressType = 2;
     manager->SetLevelData(SampleLevel::AddCatalogue(engine.Assets()));
-    conductor = engine::GameObject::Create("Conductor")->AddComponent<LevelConductor>();
-    conductor->StartCurrentLevel();
+    panel = engine::GameObject::Create("GamePanel")->AddComponent<GamePanel>();
+    panel->uiManager = &ui;
+    manager->GenerateCurrentLevel();
+    panel->Init();
   }
   LevelBot& StartBot(int levels) {
     bot = engine::GameObject::Create("Bot")->AddComponent<LevelBot>();
@@ -37,7 +42,6 @@ TEST_F(LevelBotTest, PlaysLevelsThroughThePointerUntilTheGameHasMovedOn) {
   EXPECT_FALSE(played.Failed());
   EXPECT_EQ(played.GetSummary().levelsPlayed, 3);
   EXPECT_EQ(player->Level(), 4);
-  EXPECT_EQ(conductor->LevelsStarted(), 4);  // the fourth level has been started
   ASSERT_NE(manager->CurrentLevel(), nullptr);
   EXPECT_EQ(manager->CurrentLevel()->CurrentStateZone(), 0);
   EXPECT_TRUE(flewBack);
@@ -48,13 +52,17 @@ TEST_F(LevelBotTest, PlaysLevelsThroughThePointerUntilTheGameHasMovedOn) {
 TEST_F(LevelBotTest, PlaysABonusSimpleOverEveryCountedTurnThenTheCurrentLevel) {
   settings.countRotateSimple = 1;
   settings.isEnablePuzzleBonus = 1;
-  conductor->StartBonusLevel(*SampleLevel::AddBonus(engine.Assets()));
+  LevelBonusItemInfo* bonus = SampleLevel::AddBonus(engine.Assets());
+  manager->GenerateBonusLevel(*bonus, true, true);
+  ui.SetData(BonusPanelData{false, false, true, bonus, nullptr});
+  panel->Init();
   ASSERT_TRUE(manager->CurrentLevel()->IsBonusLevel());
   LevelBot& played = StartBot(1);
   ASSERT_TRUE(engine.StepUntil([&] { return played.IsDone(); }, 300));
   EXPECT_FALSE(played.Failed());
+  EXPECT_EQ(played.GetSummary().bonusLevelsPlayed, 1);
   EXPECT_EQ(player->GetCountPop(TypeCountPop::Simple), 2 * 18);  // both counted sides of the simple
-  EXPECT_EQ(player->Level(), 1);  // a bonus level leaves the player's level as it was
+  EXPECT_EQ(player->Level(), 3);  // the end of the bonus level moved the player on, then one level
   ASSERT_NE(manager->CurrentLevel(), nullptr);
   EXPECT_FALSE(manager->CurrentLevel()->IsBonusLevel());
 }

@@ -12,7 +12,8 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "gameplay/LevelConductor.h"
+#include "gameplay/LevelFlowEvents.h"
+#include "screens/GamePanel.h"
 #include "core/SaveService.h"
 #include "gameplay/PopItCrystals.h"
 #include "tests/gameplay/LevelFixture.h"
@@ -64,7 +65,7 @@ class CoinManagerTest : public LevelFixture {
 
   LevelController& Level(int crystals) {
     LevelController& level = Generate({.columns = 3, .rows = 2, .bubblesPerSide = 2, .countCrystal = crystals});
-    LevelConductor::OnLevelStarted.Raise(1);
+    LevelFlowEvents::OnLevelStarted.Raise(1);
     return level;
   }
   std::vector<PopItItem*> CrystalBubbles() const {
@@ -162,10 +163,10 @@ TEST_F(CoinManagerTest, ACounterAPanelNamesIsPreferredToTheOneFoundByName) {
 // A whole level as the game plays it: every part placed by the pointer, every bubble popped; the
 // next level waits for the last crystal, and the store holds the crystals credited.
 TEST_F(CoinManagerTest, ALevelPlayedToItsEndCreditsEveryCrystalInTheStoreBeforeTheNextLevel) {
-  auto* conductor = engine::GameObject::Create("Level Conductor")->AddComponent<LevelConductor>();
-  conductor->m_levelManager = manager;
+  auto* panel = engine::GameObject::Create("GamePanel")->AddComponent<GamePanel>();
   UseShape({.columns = 2, .rows = 2, .bubblesPerSide = 2, .countCrystal = 3});
-  conductor->StartCurrentLevel();
+  manager->GenerateCurrentLevel();
+  panel->Init();
   LevelController* first = manager->CurrentLevel();
   Settle();
   for (ContainerPopIt* part : Parts()) Place(*part);
@@ -175,7 +176,7 @@ TEST_F(CoinManagerTest, ALevelPlayedToItsEndCreditsEveryCrystalInTheStoreBeforeT
   ASSERT_TRUE(ended);
   EXPECT_EQ(CoinManager::RunStats().landed, 3) << "the next level came after the last landing";
   EXPECT_EQ(SaveService::GetCount(PlayerData::CONST_PLAYER_CRYSTALS), 30);
-  EXPECT_EQ(conductor->LevelsStarted(), 2);
+  EXPECT_EQ(player->Level(), 2);
 }
 
 TEST_F(CoinManagerTest, ALevelWithoutCrystalsExpectsNoFlight) {

@@ -3,7 +3,6 @@
 #include "LevelFixture.h"
 #include "gameplay/LevelBonusController.h"
 #include "engine/core/Log.h"
-#include "gameplay/LevelConductor.h"
 #include "gameplay/LevelProgress.h"
 #include "publisher/PublisherRuntime.h"
 #include "publisher/TesseraSdk.h"
@@ -186,35 +185,6 @@ TEST_F(LevelFlowTest, NewLevelInterstitialWaitsForThePanelsToStopAnimating) {
   spy.animating = false;
   engine.StepUntil([] { return false; }, 0.15);
   EXPECT_TRUE(log.Contains("ad_interstitial_new_level"));
-}
-
-TEST_F(LevelFlowTest, ConductorMovesOnOnceAMomentAfterTheEnd) {
-  auto* conductor = engine::GameObject::Create("Conductor")->AddComponent<LevelConductor>();
-  UseShape(TenBubbles());
-  conductor->StartCurrentLevel();
-  LevelController* first = manager->CurrentLevel();
-  first->EndLevel();
-  first->EndLevel();  // a second end of the same level changes nothing
-  engine.StepUntil([] { return false; }, LevelConductor::kAfterEndLevelTime - 0.1);
-  EXPECT_EQ(manager->CurrentLevel(), first);
-  engine.StepUntil([] { return false; }, 0.2);
-  EXPECT_NE(manager->CurrentLevel(), first);
-  EXPECT_EQ(player->Level(), 2);
-  EXPECT_EQ(conductor->LevelsStarted(), 2);
-}
-
-TEST_F(LevelFlowTest, ConductorEndsAnEndlessLevelWhenItsStressRunsOut) {
-  settings.isPopItEndless = 1;
-  settings.countUpdatePopIt = 1;
-  engine::GameObject::Create("Conductor")->AddComponent<LevelConductor>();
-  Generate(TenBubbles());
-  Counter<> ended(LevelController::OnEndLevel);
-  Settle();
-  PopAllOnce();
-  engine.StepUntil([] { return false; }, 1.5);
-  EXPECT_EQ(ended.count, 0);
-  PopAllOnce();
-  EXPECT_EQ(ended.count, 1);
 }
 
 class BonusTest : public LevelFlowTest {

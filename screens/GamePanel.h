@@ -1,0 +1,139 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/async/Task.h"
+#include "engine/core/Event.h"
+#include "engine/core/FieldTable.h"
+#include "engine/core/Ref.h"
+#include "engine/di/Injectable.h"
+#include "screens/BonusPanelData.h"
+#include "ui_framework/UiAnimationComponent.h"
+#include "ui_framework/UiPanelBase.h"
+
+class GameUiManager;
+class LevelRewardItem;
+namespace engine::ui {
+class Text;
+}
+
+// The heads-up panel over the play field, and the conductor of everything between two levels: when
+// a level ends it asks the reward schedule what is due, waits the end-of-level time and for flying
+// crystals, then opens the reward screen or generates the next level itself (after the rate-us
+// prompt at its level). It opens the overlays from its buttons with level input locked, hides its
+// widgets at the first touch on the play field, ends endless levels when their stress runs out, and
+// runs the heads-up side of bonus levels, which it learns of through the panel manager's data slot.
+class GamePanel : public Vantorel::Core::Ui::UiPanelBase, public engine::di::Injectable {
+ public:
+  using Anim = Vantorel::Core::Ui::UiAnimationComponent;
+
+  // Clips of the panel's own animation, by their place in its list.
+  static constexpr int kClipHideObjects = 2;
+  static constexpr int kClipNextLevelReward = 3;
+  static constexpr int kClipShowAfterCustomize = 4;
+  static constexpr int kClipBonusStart = 6;
+  static constexpr int kClipBonusEnd = 7;
+  static constexpr int kClipColors = 8;
+  static constexpr int kClipOverlayClosed = 9;
+  static constexpr int kClipCleanScreen = 10;
+  static constexpr int kCrystalPollMs = 100;
+
+  static inline engine::Event<> OnHidePanel;
+  static inline engine::Event<const BonusPanelData&> OnStartBonusLevel;
+  static inline engine::Event<> OnEndBonusLevel;
+  static inline engine::Event<> OnEndBonusLevelBaseStress;
+  static inline engine::Event<> EndGameOnButtonClick;
+
+  engine::Ref<engine::ui::Text> m_title;
+  engine::Ref<Anim> m_animation;
+  engine::Ref<engine::GameObject> m_useNextBonusLevelButton;
+  engine::Ref<engine::GameObject> m_finishBonusLevelButton;
+  GameUiManager* uiManager = nullptr;
+
+  // Whether crystals are still on their way to the counter: the crystals in the air, unless a test
+  // or tool puts its own check in.
+  static void SetCrystalFlightCheck(std::function<bool()> check) { crystalFlightCheck = std::move(check); }
+  static bool IsCrystalFlight();
+  // The end of a bonus level, for the panel's listeners and for the scene below it.
+  static void RaiseEndBonusLevel();
+
+  void Inject(engine::di::Resolver& resolver) override;
+  void Init() override;
+  bool IsInAnimation() override;
+
+  void CustomizeButtonClick();
+  void SettingsButtonClick();
+  void SimpleCollectionButtonClick();
+  void RankCollectionButtonClick();
+  void ProgressWithRanksAndSimplesButtonClick();
+  void UserClickNextLevel();
+  void UserClickFinishButton();
+  void GenerateNextBonusLevel();
+
+  bool ObjectsHidden() const { return objectsHide; }
+  // An end-of-level chain is under way.
+  bool IsInFlow() const { return m_inFlow; }
+  static bool ScreenOverlayOpened(const std::string& currentPanel);
+  // The record for the schedule's current item: its bonus level is generated first (crystals and
+  // puzzle on). An item that is neither a bonus nor a hall-of-fame reward gives a closed record.
+  static BonusPanelData PrepareBonusLevel(LevelRewardItem* item);
+
+  static const engine::FieldTable<GamePanel>& Fields();
+  void ReadFields(const nlohmann::json& fields, engine::ObjectReadContext& context) override;
+  static void RegisterOperations();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void Update() override;
+
+ private:
+  static engine::Task<> InitAsync(engine::Ref<GamePanel> self, engine::CancellationToken token);
+  static engine::Task<> OnEndLevelAsync(engine::Ref<GamePanel> self, engine::CancellationToken token);
+  static engine::Task<> WaitEndLevelAndCrystals(engine::CancellationToken token);
+  static engine::Task<> WaitClip(engine::Ref<GamePanel> self, engine::CancellationToken token);
+  static engine::Task<> GenerateNextLevelAsync(engine::Ref<GamePanel> self, engine::CancellationToken token);
+  static engine::Task<> OpenAfterWaits(engine::Ref<GamePanel> self, std::string panel, engine::CancellationToken token);
+  static engine::Task<> ProcessColorsAsync(engine::Ref<GamePanel> self, engine::CancellationToken token);
+  static engine::Task<> ProcessFastBonusLevel(engine::Ref<GamePanel> self, engine::CancellationToken token);
+  static engine::Task<> EndBonusLevel(engine::Ref<GamePanel> self, engine::CancellationToken token);
+  static engine::Task<> EndBonusLevelAndShow(engine::Ref<GamePanel> self, std::string panel, bool save,
+                                             engine::CancellationToken token);
+  static engine::Task<> EndReplayBonusLevel(engine::Ref<GamePanel> self, engine::CancellationToken token);
+
+  void OnEndLevel();
+  // True when the step opened a screen or a clip that carries the flow on.
+  bool ProcessReward(LevelRewardItem& item);
+  bool ProcessBonusPanel();
+  void OnBonusLevelEnded();
+  void StartBonusLevel(const BonusPanelData& data);
+  void StartReplayBonusLevel(const BonusPanelData& data);
+  void GenerateNextLevel();
+  void ShowObjectsState(bool state);
+  bool ProcessStartAnimation(LevelRewardItem* item) const;
+  bool ProcessNextLevelAnimation();
+  bool NextLevelRewardAvailable() const;
+  bool IsLevelToShowRateUs() const;
+  void ShowRateUsPanel();
+  void OpenOverlay(const std::string& panel, bool replayReturn);
+  void OnProgressChange(float value);
+  void OnFullProgressBar();
+  void EndCurrentLevel() const;
+  void PlayClip(int index);
+  void AdvanceAfterBonus() const;
+  BonusPanelData* OpenedBonus() const;
+  void SetTitle(const std::string& text);
+  void EndFlow() { m_inFlow = false; }
+
+  static inline std::function<bool()> crystalFlightCheck;
+
+  bool objectsHide = false;
+  bool m_inFlow = false;
+  engine::CancellationTokenSource m_lifetime;
+  engine::Subscription<> m_onEndLevel;
+  engine::Subscription<float> m_onValueStress;
+  engine::Subscription<float> m_onBonusStress;
+  engine::Subscription<const std::string&> m_closeHandler;
+};
