@@ -87,16 +87,21 @@ bool IsOverlay(const std::string& panel) {
 }
 
 // The buttons that give each answer, most fitting first; a screen with one button takes it for all.
+// Then whatever else the screen offers, so a screen that allows only one way out (the first bonus
+// level is free and cannot be declined) is still answered.
 std::vector<std::string> ButtonsFor(const std::string& answer) {
-  if (answer == "buy") return {"Buy", "Play", "Button"};
-  if (answer == "ad") return {"Ad", "Play", "Button"};
-  if (answer == "skip") return {"NoThanks", "Skip", "Button"};
-  return {"Close", "Button"};
+  std::vector<std::string> names;
+  if (answer == "buy") names = {"CoinButton", "Buy", "Cell0", "PlayFreeButton", "PlayAdButton", "SaveButton"};
+  if (answer == "ad") names = {"AdButton", "Ad", "PlayAdButton", "PlayFreeButton", "SaveButton", "Cell1"};
+  if (answer == "skip") names = {"NoThanks", "Skip"};
+  if (answer == "close") return {"Close", "Button"};
+  for (const char* last : {"NextButton", "Play", "PlayFreeButton", "NoThanks", "Button"}) names.emplace_back(last);
+  return names;
 }
 
 // The path of the screen's button of that name, on its card or beside it; empty when there is none.
 std::string ActiveButton(const std::string& panel, const std::string& name) {
-  for (const char* folder : {"/Dummy/Content/Card/", "/Dummy/Content/"}) {
+  for (const char* folder : {"/Dummy/Content/Card/", "/Dummy/Content/", "/Dummy/Content/Card/Cells/", "/Dummy/Content/Sheet/"}) {
     const std::string path = panel + folder + name;
     engine::GameObject* found = UiTapper::FindInLoadedScenes(path);
     if (found && found->ActiveInHierarchy()) return path;
@@ -139,10 +144,15 @@ bool LevelBot::AnswerScreen() {
   const double now = engine::Time::GameTime();
   const bool again = current == m_answering;
   if (again && now - m_answeredAt < kRetapAfter) return true;
-  const std::string answer = IsOverlay(current) ? "close" : DrawChoice();
-  for (const std::string& name : ButtonsFor(answer)) {
-    const std::string path = ActiveButton(current, name);
-    if (path.empty()) continue;
+  // a screen still there after a tap did not take that answer: the next of its buttons is tried
+  m_attempt = again ? m_attempt + 1 : 0;
+  if (!again) m_answer = IsOverlay(current) ? "close" : DrawChoice();
+  const std::string& answer = m_answer;
+  std::vector<std::string> paths;
+  for (const std::string& name : ButtonsFor(answer))
+    if (std::string path = ActiveButton(current, name); !path.empty()) paths.push_back(path);
+  if (!paths.empty()) {
+    const std::string path = paths[static_cast<size_t>(m_attempt) % paths.size()];
     Tapper().Tap(path);
     if (!again) {
       m_summary.screens[current] += 1;

@@ -95,6 +95,8 @@ class LevelBot : public engine::Component {
   mutable engine::Ref<PlayerController> m_controller;
   std::string m_answering;  // the panel last tapped, until another is on top
   double m_answeredAt = -1;
+  int m_attempt = 0;
+  std::string m_answer;
   engine::Ref<UiTapper> m_tapper;
   engine::Subscription<> m_onEndLevel;
 };
