@@ -1,5 +1,9 @@
 #include "screens/GamePanel.h"
 
+#include "screens/CoinsSimplePanel.h"
+#include "screens/SimplePointsCounter.h"
+#include "screens/SimpleTitle.h"
+
 #include <exception>
 #include <stdexcept>
 
@@ -22,7 +26,6 @@
 #include "engine/core/Operations.h"
 #include "engine/input/Input.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Text.h"
 #include "feedback/AudioManager.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelBonusController.h"
@@ -77,7 +80,9 @@ void UnlockTouch() {
 const engine::FieldTable<GamePanel>& GamePanel::Fields() {
   static const auto table = engine::FieldTable<GamePanel>()
                                 .Inherit(UiPanelBase::Fields())
-                                .Add("m_title", &GamePanel::m_title)
+                                .Add("coinsSimplePanel", &GamePanel::coinsSimplePanel)
+                                .Add("simpleTitle", &GamePanel::simpleTitle)
+                                .Add("simplePointsCounter", &GamePanel::simplePointsCounter)
                                 .Add("m_animation", &GamePanel::m_animation)
                                 .Add("m_useNextBonusLevelButton", &GamePanel::m_useNextBonusLevelButton)
                                 .Add("m_finishBonusLevelButton", &GamePanel::m_finishBonusLevelButton);
@@ -161,7 +166,16 @@ BonusPanelData* GamePanel::OpenedBonus() const {
 }
 
 void GamePanel::SetTitle(const std::string& text) {
-  if (engine::ui::Text* title = m_title.Get()) title->SetText(text);
+  if (SimpleTitle* title = simpleTitle.Get()) title->SetText(text);
+}
+
+void GamePanel::HideWidgets() {
+  if (SimpleTitle* title = simpleTitle.Get()) title->Hide();
+  if (SimplePointsCounter* counter = simplePointsCounter.Get()) counter->Hide(false);
+}
+
+void GamePanel::HideCoins() {
+  if (CoinsSimplePanel* coins = coinsSimplePanel.Get()) coins->Hide();
 }
 
 void GamePanel::PlayClip(int index) {
@@ -180,7 +194,17 @@ engine::Task<> GamePanel::InitAsync(engine::Ref<GamePanel> self, engine::Cancell
     if (PlayerController* controller = engine::GameObject::FindObjectOfType<PlayerController>())
       controller->OnInitGraphicRaycaster(raycaster);
   self->SetTitle(fmt::format("Level {}", PlayerLevel()));
+  if (SimpleTitle* title = self->simpleTitle.Get()) title->UnFade();
+  if (SimplePointsCounter* counter = self->simplePointsCounter.Get()) {
+    counter->Init(false);
+    counter->Show(true);
+  }
+  if (CoinsSimplePanel* coins = self->coinsSimplePanel.Get()) coins->Init();
   if (BonusPanelData* bonus = self->OpenedBonus()) {
+    if (SimplePointsCounter* counter = self->simplePointsCounter.Get()) {
+      counter->Init(true);
+      counter->Hide(true);
+    }
     engine::Log::Info(fmt::format("1_ {}", bonus->isReplay ? "True" : "False"));
     if (bonus->isReplay) {
       engine::Log::Info("Start replay");
@@ -197,6 +221,7 @@ engine::Task<> GamePanel::InitAsync(engine::Ref<GamePanel> self, engine::Cancell
     self->ShowObjectsState(true);
   } else {
     co_await engine::Delay(1000, token);  // the coming level leads into a reward screen
+    if (self) self->HideCoins();
   }
   if (!self) co_return;
   if (Settings().IsPopItEndless())
@@ -212,10 +237,13 @@ bool GamePanel::ProcessStartAnimation(LevelRewardItem* item) const {
 void GamePanel::ShowObjectsState(bool state) {
   objectsHide = true;
   Anim* clips = m_animation.Get();
+  CoinsSimplePanel* coins = coinsSimplePanel.Get();
   if (!state) {
     if (clips) clips->PlayByIndex(kClipHideObjects, nullptr);
+    if (coins) coins->SetCoinPanelState(false);
     return;
   }
+  if (coins && !(uiManager && uiManager->LastPanel() == GameScenes::CustomizePanel)) coins->SetCoinPanelState(true);
   if (!clips) {
     objectsHide = false;
     return;
@@ -250,6 +278,7 @@ engine::Task<> GamePanel::OnEndLevelAsync(engine::Ref<GamePanel> self, engine::C
   LevelRewardData* schedule = Schedule();
   LevelRewardItem* item = schedule ? schedule->GetLevelRewardItem() : nullptr;
   if (item) {
+    self->HideWidgets();
     bool opened = false;
     try {
       opened = self->ProcessReward(*item);
@@ -337,6 +366,7 @@ engine::Task<> GamePanel::WaitClip(engine::Ref<GamePanel> self, engine::Cancella
 }
 
 engine::Task<> GamePanel::OpenAfterWaits(engine::Ref<GamePanel> self, std::string panel, engine::CancellationToken token) {
+  if (panel != GameScenes::ShopPanel) self->HideCoins();
   co_await WaitEndLevelAndCrystals(token);
   if (self && self->uiManager) self->uiManager->ShowUiPanel(panel, true);
 }
@@ -522,6 +552,7 @@ void GamePanel::GenerateNextBonusLevel() {
 }
 
 engine::Task<> GamePanel::ProcessFastBonusLevel(engine::Ref<GamePanel> self, engine::CancellationToken token) {
+  self->HideCoins();
   co_await WaitEndLevelAndCrystals(token);
   if (!self) co_return;
   self->PlayClip(kClipCleanScreen);
@@ -531,6 +562,7 @@ engine::Task<> GamePanel::ProcessFastBonusLevel(engine::Ref<GamePanel> self, eng
 
 void GamePanel::StartBonusLevel(const BonusPanelData& data) {
   if (data.levelBonusItemInfo) SetTitle(data.levelBonusItemInfo->levelName);
+  if (SimpleTitle* title = simpleTitle.Get()) title->Show();
   PlayClip(kClipBonusStart);
   objectsHide = true;
   OnStartBonusLevel.Raise(data);
@@ -593,6 +625,8 @@ void GamePanel::AdvanceAfterBonus() const {
 
 engine::Task<> GamePanel::EndBonusLevel(engine::Ref<GamePanel> self, engine::CancellationToken token) {
   self->m_onBonusStress.Reset();
+  self->HideWidgets();
+  self->HideCoins();
   co_await engine::Delay(Config() ? Config()->AfterEndLevelTime() : 1000, token);
   if (!self) co_return;
   self->AdvanceAfterBonus();
@@ -611,6 +645,8 @@ engine::Task<> GamePanel::EndBonusLevelAndShow(engine::Ref<GamePanel> self, std:
     bonus->levelHallFameItem->Save();
   self->AdvanceAfterBonus();
   self->m_onBonusStress.Reset();
+  self->HideWidgets();
+  self->HideCoins();
   co_await WaitEndLevelAndCrystals(token);
   if (self && self->uiManager) self->uiManager->ShowUiPanel(panel, true);
 }

@@ -12,8 +12,11 @@
 #include "ui_framework/UiAnimationComponent.h"
 #include "ui_framework/UiPanelBase.h"
 
+class CoinsSimplePanel;
 class GameUiManager;
 class LevelRewardItem;
+class SimplePointsCounter;
+class SimpleTitle;
 namespace engine::ui {
 class Text;
 }
@@ -45,7 +48,9 @@ class GamePanel : public Vantorel::Core::Ui::UiPanelBase, public engine::di::Inj
   static inline engine::Event<> OnEndBonusLevelBaseStress;
   static inline engine::Event<> EndGameOnButtonClick;
 
-  engine::Ref<engine::ui::Text> m_title;
+  engine::Ref<CoinsSimplePanel> coinsSimplePanel;
+  engine::Ref<SimpleTitle> simpleTitle;
+  engine::Ref<SimplePointsCounter> simplePointsCounter;
   engine::Ref<Anim> m_animation;
   engine::Ref<engine::GameObject> m_useNextBonusLevelButton;
   engine::Ref<engine::GameObject> m_finishBonusLevelButton;
@@ -125,6 +130,8 @@ class GamePanel : public Vantorel::Core::Ui::UiPanelBase, public engine::di::Inj
   void AdvanceAfterBonus() const;
   BonusPanelData* OpenedBonus() const;
   void SetTitle(const std::string& text);
+  void HideWidgets();
+  void HideCoins();
   void EndFlow() { m_inFlow = false; }
 
   static inline std::function<bool()> crystalFlightCheck;

@@ -3,7 +3,10 @@
 #include "engine/core/TypeRegistry.h"
 #include "screens/AchievementRank.h"
 #include "screens/BonusLevelPanel.h"
+#include "screens/CoinsSimplePanel.h"
 #include "screens/GamePanel.h"
+#include "screens/SimplePointsCounter.h"
+#include "screens/SimpleTitle.h"
 #include "screens/CustomizePanel.h"
 #include "screens/LoadingManager.h"
 #include "screens/MilestoneItem.h"
@@ -40,6 +43,9 @@ void RegisterScreensTypes() {
   engine::TypeRegistry::RegisterComponent<UI::RankItem>("RankItem");
   engine::TypeRegistry::RegisterComponent<ProgressWithRanksPanel>("ProgressWithRanksPanel");
   engine::TypeRegistry::RegisterComponent<GamePanel>("GamePanel");
+  engine::TypeRegistry::RegisterComponent<SimpleTitle>("SimpleTitle");
+  engine::TypeRegistry::RegisterComponent<SimplePointsCounter>("SimplePointsCounter");
+  engine::TypeRegistry::RegisterComponent<CoinsSimplePanel>("CoinsSimplePanel");
   PlaceholderPanel::RegisterOperations();
   GamePanel::RegisterOperations();
   ProgressWithRanksPanel::RegisterOperations();
