@@ -1,5 +1,7 @@
 #include "screens/SimplePointsCounter.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "content/DataManager.h"
@@ -37,7 +39,9 @@ void SimplePointsCounter::Init(bool bonus) {
 void SimplePointsCounter::UpdateScore() {
   PlayerData* player = Game::DataManager::CurrentPlayerData();
   if (!player) return;
-  const int total = player->GetCountPop(TypeCountPop::Simple) + player->GetCountPop(TypeCountPop::PopIt);
+  // the two stored counts may each be near the top of int: the sum stops there
+  const long long sum = static_cast<long long>(player->GetCountPop(TypeCountPop::Simple)) + player->GetCountPop(TypeCountPop::PopIt);
+  const int total = static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max()));
   if (total == lastScore) return;
   lastScore = total;
   if (engine::ui::Text* label = text.Get()) label->SetText(std::to_string(total));
