@@ -24,6 +24,8 @@ class IAudioBackend {
   virtual int ChannelCount() const = 0;
   // Once per frame with the unscaled frame time: sounds play in real time whatever the time scale.
   virtual void Advance(double seconds) { (void)seconds; }
+  // While the application is in the background every sound holds where it is; resuming goes on.
+  virtual void SetPaused(bool paused) { (void)paused; }
 };
 
 }  // namespace engine

@@ -204,4 +204,10 @@ bool SdlMixerBackend::IsPlaying(AudioVoice voice) const {
   return channels_.IsCurrent(voice) && Mix_Playing(voice.channel) != 0;
 }
 
+void SdlMixerBackend::SetPaused(bool paused) {
+  // A paused channel still counts as playing, so no new sound takes it over meanwhile.
+  if (paused) Mix_Pause(-1);
+  else Mix_Resume(-1);
+}
+
 }  // namespace engine

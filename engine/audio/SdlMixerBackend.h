@@ -29,6 +29,7 @@ class SdlMixerBackend final : public IAudioBackend {
   void SetVolume(AudioVoice voice, float volume) override;
   bool IsPlaying(AudioVoice voice) const override;
   int ChannelCount() const override { return channels_.Count(); }
+  void SetPaused(bool paused) override;
 
  private:
   struct DeviceFormat {

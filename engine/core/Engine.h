@@ -49,6 +49,8 @@ class Engine {
   bool StepUntil(const std::function<bool()>& done, double maxSeconds, double dt = 1.0 / 60.0);
   // One frame with the frame time measured on the clock (the window shell's loop).
   void Frame();
+  // The next Frame measures its time from now: time the application spent suspended is no frame time.
+  void RestartFrameClock() { lastNow_ = clock_->Now(); }
 
   TimeState& GetTime() { return time_; }
   RandomSource& GetRandom() { return random_; }

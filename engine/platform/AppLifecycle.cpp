@@ -1,5 +1,6 @@
 #include "engine/platform/AppLifecycle.h"
 
+#include "engine/audio/AudioService.h"
 #include "engine/prefs/PrefsService.h"
 
 namespace engine {
@@ -8,7 +9,13 @@ void AppLifecycle::SetPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
   pause_.Raise(paused);
+  PauseAudio(paused);
   if (paused) SavePreferences();
+  else engine_.RestartFrameClock();  // the time away is not game time
+}
+
+void AppLifecycle::PauseAudio(bool paused) {
+  if (AudioService* audio = engine_.FindService<AudioService>()) audio->Backend().SetPaused(paused);
 }
 
 void AppLifecycle::Quit() {

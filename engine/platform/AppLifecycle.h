@@ -6,6 +6,9 @@ namespace engine {
 
 // Pause, resume and quit of the application as the platform reports them. Pausing and quitting
 // commit the preferences first, so nothing the player did is lost if the process is then killed.
+// A paused application holds its sounds and runs no frames (the shell skips them), so game time,
+// tweens and routines stand still and carry on where they were when it comes back; nothing is
+// cancelled.
 class AppLifecycle final : public EngineService {
  public:
   explicit AppLifecycle(Engine& engine) : engine_(engine) {}
@@ -22,6 +25,7 @@ class AppLifecycle final : public EngineService {
 
  private:
   void SavePreferences();
+  void PauseAudio(bool paused);
 
   Engine& engine_;
   Event<bool> pause_;

@@ -7,11 +7,19 @@ namespace engine {
 
 int AppShell::Run(const RunLimits& limits) {
   Engine& engine = GetEngine();
+  AppLifecycle& lifecycle = engine.Service<AppLifecycle>();
   int exitCode = 0;
   for (int frame = 1;; ++frame) {
     PumpEvents();
     // A quit that arrives with the events still gets its frame, so the last picture can be taken.
     const bool quitting = engine.IsQuitRequested();
+    if (lifecycle.IsPaused() && !quitting) {
+      // In the background nothing is drawn (a phone forbids it) and no frame runs; this does not count
+      // as one of the frames asked for.
+      --frame;
+      WaitForNextFrame();
+      continue;
+    }
     AdvanceFrame();
     const bool last = quitting || engine.IsQuitRequested() || (limits.frames && frame >= *limits.frames);
     const bool shoot = limits.screenshotFrame ? frame == *limits.screenshotFrame : last;
@@ -21,7 +29,7 @@ int AppShell::Run(const RunLimits& limits) {
     if (last) break;
     WaitForNextFrame();
   }
-  engine.Service<AppLifecycle>().Quit();
+  lifecycle.Quit();
   return exitCode;
 }
 

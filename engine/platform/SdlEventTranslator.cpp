@@ -29,7 +29,8 @@ void SdlEventTranslator::Handle(const SDL_Event& event) {
     case SDL_APP_LOWMEMORY:
       if (!lifecycle_.IsPaused()) engine_.LowMemoryEvent().Raise();  // the game hears it in the foreground only
       break;
-    case SDL_APP_WILLENTERBACKGROUND: lifecycle_.SetPaused(true); break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND: EnterBackground(); break;
     case SDL_APP_DIDENTERFOREGROUND: lifecycle_.SetPaused(false); break;
     case SDL_WINDOWEVENT: HandleWindow(event.window); break;
     case SDL_MOUSEBUTTONDOWN:
@@ -49,7 +50,7 @@ void SdlEventTranslator::Handle(const SDL_Event& event) {
 
 void SdlEventTranslator::HandleWindow(const SDL_WindowEvent& window) {
   // On the desktop a minimised window is the nearest thing to an app in the background.
-  if (window.event == SDL_WINDOWEVENT_MINIMIZED) lifecycle_.SetPaused(true);
+  if (window.event == SDL_WINDOWEVENT_MINIMIZED) EnterBackground();
   if (window.event == SDL_WINDOWEVENT_RESTORED) lifecycle_.SetPaused(false);
 }
 
@@ -63,23 +64,32 @@ void SdlEventTranslator::HandleMouseButton(const SDL_MouseButtonEvent& button) {
 void SdlEventTranslator::HandleFinger(const SDL_TouchFingerEvent& finger) {
   // Touch positions come normalised 0..1 over the window, origin top-left.
   const glm::vec2 position(finger.x * static_cast<float>(pixelWidth_), (1 - finger.y) * static_cast<float>(pixelHeight_));
+  const FingerKey key(finger.touchId, finger.fingerId);
+  auto it = fingers_.find(key);
   if (finger.type == SDL_FINGERDOWN) {
-    input_.PointerDown(position, PointerIdFor(finger.fingerId));
+    if (it == fingers_.end()) it = fingers_.emplace(key, Finger{nextPointerId_++, position}).first;
+    it->second.position = position;
+    input_.PointerDown(position, it->second.pointerId);
     return;
   }
-  auto it = fingers_.find(finger.fingerId);
   if (it == fingers_.end()) return;  // a finger that went down before we were listening
+  it->second.position = position;
   if (finger.type == SDL_FINGERMOTION) {
-    input_.PointerMove(position, it->second);
+    input_.PointerMove(position, it->second.pointerId);
   } else {
-    input_.PointerUp(position, it->second);
+    input_.PointerUp(position, it->second.pointerId);
     fingers_.erase(it);
   }
 }
 
-std::int64_t SdlEventTranslator::PointerIdFor(SDL_FingerID finger) {
-  auto it = fingers_.find(finger);
-  return it != fingers_.end() ? it->second : fingers_.emplace(finger, nextPointerId_++).first->second;
+void SdlEventTranslator::EnterBackground() {
+  ReleaseFingers();
+  lifecycle_.SetPaused(true);
+}
+
+void SdlEventTranslator::ReleaseFingers() {
+  for (const auto& [key, finger] : fingers_) input_.PointerUp(finger.position, finger.pointerId);
+  fingers_.clear();
 }
 
 void SdlEventTranslator::HandleKey(const SDL_KeyboardEvent& key) {

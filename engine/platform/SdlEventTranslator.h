@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <map>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputService.h"
@@ -13,7 +14,9 @@ namespace engine {
 
 // Turns SDL events into the engine's input and lifecycle: the left mouse button and touches drive
 // pointers (synthetic mouse events SDL makes from touches are dropped, so a tap counts once), keys
-// map to key codes, and quit, background, foreground and low-memory reach the engine.
+// map to key codes, and quit, background, foreground and low-memory reach the engine. Fingers still
+// down when the application goes to the background are let go where they were: the platform may
+// never report their lifting.
 class SdlEventTranslator {
  public:
   SdlEventTranslator(Engine& engine, InputService& input, AppLifecycle& lifecycle);
@@ -30,14 +33,20 @@ class SdlEventTranslator {
   void HandleFinger(const SDL_TouchFingerEvent& finger);
   void HandleKey(const SDL_KeyboardEvent& key);
   void HandleWindow(const SDL_WindowEvent& window);
-  std::int64_t PointerIdFor(SDL_FingerID finger);  // a new id for a finger that goes down
+  void EnterBackground();
+  void ReleaseFingers();
+  struct Finger {
+    std::int64_t pointerId;
+    glm::vec2 position;
+  };
+  using FingerKey = std::pair<SDL_TouchID, SDL_FingerID>;  // finger ids are only unique per touch device
 
   Engine& engine_;
   InputService& input_;
   AppLifecycle& lifecycle_;
   int windowWidth_ = 1, windowHeight_ = 1;
   int pixelWidth_ = 1, pixelHeight_ = 1;
-  std::map<SDL_FingerID, std::int64_t> fingers_;  // SDL finger → engine pointer id, while down
+  std::map<FingerKey, Finger> fingers_;  // while down
   std::int64_t nextPointerId_ = 1;                // 0 is the mouse
 };
 
