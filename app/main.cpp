@@ -1,5 +1,10 @@
 #include <cstdio>
 
+// On the phones SDL starts the app and calls the game's main, renamed SDL_main by this header.
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+#include <SDL_main.h>
+#endif
+
 #include "app/CommandLine.h"
 #include "app/GameRunner.h"
 #include "app/GameSession.h"

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/LanguageNames.h"
+#include "engine/platform/PlatformSafeArea.h"
 #include "engine/platform/PreferencePath.h"
 
 namespace engine {
@@ -59,7 +60,11 @@ Rect SdlAppFacts::SafeArea() const {
   SDL_GetWindowSize(window_, &windowW, &windowH);
   const int w = ScreenWidth();
   const float density = windowW > 0 ? static_cast<float>(w) / static_cast<float>(windowW) : 1.0f;
-  return config_.SafeArea(w, ScreenHeight(), density);
+  // A simulated notch (--safe-area) wins; otherwise the device's own, where it reports one.
+  if (config_.safeAreaInsets) return config_.SafeArea(w, ScreenHeight(), density);
+  ShellConfig device = config_;
+  device.safeAreaInsets = PlatformSafeArea::Insets(window_);
+  return device.SafeArea(w, ScreenHeight(), density);
 }
 
 InternetReachability SdlAppFacts::Reachability() const {
