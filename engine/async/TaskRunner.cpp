@@ -26,7 +26,7 @@ TaskRunner::~TaskRunner() {
 }
 
 void TaskRunner::Park(std::coroutine_handle<> frame, std::shared_ptr<TaskStateBase> state, double due,
-                      const CancellationToken& token) {
+                      const CancellationToken& token, TimerClock clock) {
   if (token.IsCancellationRequested()) {
     TaskStateBase::CancelChain(frame, std::move(state));
     return;
@@ -35,11 +35,12 @@ void TaskRunner::Park(std::coroutine_handle<> frame, std::shared_ptr<TaskStateBa
   timer->order = ++lastOrder_;
   timer->pass = pass_;
   timer->due = due;
+  timer->clock = clock;
   timer->frame = frame;
   timer->state = std::move(state);
   Timer* raw = timer.get();
   timers_.push_back(std::move(timer));
-  if (!hold_.IsHeld()) hold_ = engine_.HoldRealTime();
+  if (clock == TimerClock::Real && !hold_.IsHeld()) hold_ = engine_.HoldRealTime();
   raw->registration = token.Register([this, raw] { Cancel(*raw); });
 }
 
@@ -50,7 +51,7 @@ size_t TaskRunner::PendingCount() const {
 void TaskRunner::Tick() {
   ++depth_;
   ++pass_;
-  for (Timer* timer : DueTimers(engine_.RealTime().Now())) {
+  for (Timer* timer : DueTimers(engine_.GetClock().Now(), engine_.RealTime().Now())) {
     if (timer->done) continue;  // an earlier task of this step cancelled it
     timer->done = true;
     timer->registration.Reset();
@@ -60,10 +61,12 @@ void TaskRunner::Tick() {
   Compact();
 }
 
-std::vector<TaskRunner::Timer*> TaskRunner::DueTimers(double now) const {
+std::vector<TaskRunner::Timer*> TaskRunner::DueTimers(double frameNow, double realNow) const {
   std::vector<Timer*> due;
-  for (const auto& timer : timers_)
+  for (const auto& timer : timers_) {
+    const double now = timer->clock == TimerClock::Real ? realNow : frameNow;
     if (!timer->done && timer->pass < pass_ && timer->due <= now + kTimeSlack) due.push_back(timer.get());
+  }
   std::sort(due.begin(), due.end(), [](const Timer* a, const Timer* b) {
     return a->due != b->due ? a->due < b->due : a->order < b->order;
   });
@@ -82,7 +85,13 @@ void TaskRunner::Cancel(Timer& timer) {
 void TaskRunner::Compact() {
   if (depth_ > 0) return;
   std::erase_if(timers_, [](const auto& timer) { return timer->done; });
-  if (timers_.empty()) hold_.Release();
+  UpdateHold();
+}
+
+void TaskRunner::UpdateHold() {
+  const bool waitingOnRealTime =
+      std::any_of(timers_.begin(), timers_.end(), [](const auto& t) { return t->clock == TimerClock::Real; });
+  if (!waitingOnRealTime) hold_.Release();
 }
 
 }  // namespace engine

@@ -23,10 +23,10 @@ namespace {
 
 using ::testing::ElementsAre;
 
-Task<> Wait(Journal* journal, int* destroyed, int ms, CancellationToken token) {
+Task<> Wait(Journal* journal, int* destroyed, int ms, CancellationToken token, TimerClock clock = TimerClock::Frame) {
   FrameProbe probe(destroyed);
   journal->Note("wait " + std::to_string(ms));
-  co_await Delay(ms, token);
+  co_await Delay(ms, token, clock);
   journal->Note("waited " + std::to_string(ms));
 }
 
@@ -237,16 +237,20 @@ TEST(TaskTeardownTest, EngineTeardownCancelsPendingTasksAndFreesTheirFrames) {
   EXPECT_EQ(chain.Status(), TaskStatus::Cancelled);
 }
 
-// A headless run steps frames far faster than real time passes: the timers follow real time, and
-// hold the engine to it while they wait.
-TEST(TaskRealTimeTest, DelaysCountRealTimeNotFramesAndHoldTheEngineWhileTheyWait) {
-  auto realTime = std::make_unique<ManualClock>();
-  ManualClock& real = *realTime;
-  Engine engine(std::make_unique<ManualClock>(), std::move(realTime));
+struct RealTimeTest : ::testing::Test {
+  RealTimeTest() : realTime(std::make_unique<ManualClock>()), real(*realTime), engine(std::make_unique<ManualClock>(), std::move(realTime)) {}
+  std::unique_ptr<ManualClock> realTime;
+  ManualClock& real;
+  Engine engine;
   Journal journal;
   int destroyed = 0;
+};
+
+// A headless run steps frames far faster than real time passes: a wait on something outside the game
+// follows real time, and holds the engine to it while it waits.
+TEST_F(RealTimeTest, RealTimeDelaysCountRealTimeNotFramesAndHoldTheEngineWhileTheyWait) {
   EXPECT_FALSE(engine.IsWaitingOnRealTime());
-  Task<> task = Wait(&journal, &destroyed, 100, {});
+  Task<> task = Wait(&journal, &destroyed, 100, {}, TimerClock::Real);
   EXPECT_TRUE(engine.IsWaitingOnRealTime());
   engine.StepFrames(600);  // ten seconds of frames in no real time at all
   EXPECT_FALSE(task.IsCompleted());
@@ -257,6 +261,30 @@ TEST(TaskRealTimeTest, DelaysCountRealTimeNotFramesAndHoldTheEngineWhileTheyWait
   engine.Step();
   EXPECT_TRUE(task.IsCompleted());
   EXPECT_THAT(journal.lines, ElementsAre("wait 100@0", "waited 100@602"));
+  EXPECT_FALSE(engine.IsWaitingOnRealTime());
+}
+
+// The game's own waits (the pause after a level, a panel's poll) follow the frame clock, so a headless
+// game passes them as fast as it steps frames and is never held to real time by them.
+TEST_F(RealTimeTest, FrameClockDelaysIgnoreRealTimeAndNeverHoldTheEngine) {
+  Task<> task = Wait(&journal, &destroyed, 1200, {});
+  EXPECT_FALSE(engine.IsWaitingOnRealTime());
+  engine.StepFrames(71);
+  EXPECT_FALSE(task.IsCompleted());
+  engine.Step();  // 72 frames of 1/60 s: 1.2 s of the frame clock, still no real time at all
+  EXPECT_TRUE(task.IsCompleted());
+}
+
+// A real-time wait beside frame-clock waits keeps the hold until it, not the others, is over.
+TEST_F(RealTimeTest, TheHoldLastsAsLongAsTheRealTimeWait) {
+  Task<> frameWait = Wait(&journal, &destroyed, 10, {});
+  Task<> realWait = Wait(&journal, &destroyed, 10, {}, TimerClock::Real);
+  engine.StepFrames(2);
+  EXPECT_TRUE(frameWait.IsCompleted());
+  EXPECT_TRUE(engine.IsWaitingOnRealTime());
+  real.Advance(0.010);
+  engine.Step();
+  EXPECT_TRUE(realWait.IsCompleted());
   EXPECT_FALSE(engine.IsWaitingOnRealTime());
 }
 
