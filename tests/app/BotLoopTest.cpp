@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/prefs/PrefsStore.h"
+#include "tests/app/GameProcess.h"
+#include "tests/engine/net/support/LoopbackHttpServer.h"
+
+namespace app::test {
+namespace {
+
+// The whole loop as a player meets it: thirty levels, and whatever screen comes after each one
+// answered through its buttons by the bot's choice. The network check asks a loopback server, so a
+// rewarded ad can really be watched.
+struct LoopCase {
+  std::string name;
+  std::string choice;
+};
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
+
+class BotLoopTest : public GameProcessTest, public ::testing::WithParamInterface<LoopCase> {
+ protected:
+  nlohmann::json ReadJson(const std::filesystem::path& file) const {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+  }
+  // Analytics lines by event name (a ReportEvent's name, else the call).
+  std::map<std::string, std::vector<nlohmann::json>> Analytics() const {
+    std::map<std::string, std::vector<nlohmann::json>> byName;
+    std::ifstream in(dir / "data" / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) {
+      nlohmann::json entry = nlohmann::json::parse(line, nullptr, false);
+      byName[entry.value("name", entry.value("call", ""))].push_back(entry);
+    }
+    return byName;
+  }
+  int StoredInt(const char* key) const {
+    engine::PrefsStore store = engine::PrefsStore::Open(dir / "data");
+    int value = -1;
+    store.TryGetInt(key, value);
+    return value;
+  }
+};
+
+TEST_P(BotLoopTest, ThirtyLevelsWithEveryScreenAnsweredEndAtLevel31) {
+  test_support::LoopbackHttpServer probe;
+  probe.Respond("/ping", 200);
+  const RunResult run = RunGame("", "--headless --autoplay 30 --ads simulated --seed 5 --bot-choice " + GetParam().choice +
+                                        " --probe-url " + probe.Url("/ping") + DataDir() + " --summary " +
+                                        (dir / "summary.json").string());
+  ASSERT_EQ(run.status, 0) << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+  const nlohmann::json summary = ReadJson(dir / "summary.json");
+  EXPECT_EQ(summary.value("playerLevel", -1), 31);
+  EXPECT_EQ(summary.value("levelsFailed", -1), 0);
+  EXPECT_EQ(StoredInt("Player_level"), 31);
+  EXPECT_FALSE(summary["screens"].empty()) << "no screen came between thirty levels";
+
+  // every ordinary level is completed once, in order
+  const auto analytics = Analytics();
+  ASSERT_EQ(analytics.count("ReportLevelCompleted"), 1u);
+  const auto& completed = analytics.at("ReportLevelCompleted");
+  ASSERT_EQ(completed.size(), 30u);
+  for (int level = 1; level <= 30; ++level) EXPECT_EQ(completed[level - 1].value("level", -1), level);
+
+  // crystals are credited as they land, and a player who declines everything keeps them all
+  const int credited = summary["crystalFlights"].value("credited", -1);
+  const int crystals = StoredInt("Player_crystals");
+  EXPECT_EQ(summary.value("crystals", -1), crystals);
+  if (GetParam().choice == "skip") {
+    EXPECT_EQ(crystals, credited);
+  }
+  if (GetParam().choice == "buy") {
+    EXPECT_LT(crystals, credited);
+  }
+
+  // with the network up a watched ad keeps the single reward's skin: booked as taken by an ad
+  int singleByAd = 0;
+  for (const auto& [name, entries] : analytics)
+    if (name.rfind("single_reward_", 0) == 0)
+      for (const auto& entry : entries) singleByAd += entry.value("value", "") == "True";
+  if (GetParam().choice == "ad") {
+    EXPECT_GT(singleByAd, 0);
+  }
+  if (GetParam().choice == "skip") {
+    EXPECT_EQ(singleByAd, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, BotLoopTest,
+                         ::testing::Values(LoopCase{"Skip", "skip"}, LoopCase{"Buy", "buy"}, LoopCase{"Ad", "ad"},
+                                           LoopCase{"Mix", "mix"}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace app::test
