@@ -14,6 +14,9 @@
 #include "screens/PickUpItem.h"
 #include "screens/PlaceholderPanel.h"
 #include "screens/ProgressWithRanksPanel.h"
+#include "screens/RankCollectionItemLocked.h"
+#include "screens/RankCollectionItemSimple.h"
+#include "screens/RankCollectionPanel.h"
 #include "screens/RankRewardFlyingPanel.h"
 #include "screens/RankRewardPanel.h"
 #include "screens/RateUsPanel.h"
@@ -46,8 +49,12 @@ void RegisterScreensTypes() {
   engine::TypeRegistry::RegisterComponent<SimpleTitle>("SimpleTitle");
   engine::TypeRegistry::RegisterComponent<SimplePointsCounter>("SimplePointsCounter");
   engine::TypeRegistry::RegisterComponent<CoinsSimplePanel>("CoinsSimplePanel");
+  engine::TypeRegistry::RegisterComponent<RankCollectionItemSimple>("RankCollectionItemSimple");
+  engine::TypeRegistry::RegisterComponent<RankCollectionItemLocked>("RankCollectionItemLocked");
+  engine::TypeRegistry::RegisterComponent<RankCollectionPanel>("RankCollectionPanel");
   PlaceholderPanel::RegisterOperations();
   GamePanel::RegisterOperations();
+  RankCollectionPanel::RegisterOperations();
   ProgressWithRanksPanel::RegisterOperations();
   Tab::RegisterOperations();
   CustomizePanel::RegisterOperations();

@@ -1,5 +1,6 @@
 #include "tests/screens/ContentPanelFixture.h"
 
+#include "content/LevelHallFameItem.h"
 #include "content/LevelRewardData.h"
 #include "content/LevelRewardItem.h"
 #include "engine/prefs/PlayerPrefs.h"
