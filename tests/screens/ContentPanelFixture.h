@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/screens/PanelHarness.h"
 #include "content/BaseSkinItem.h"
 #include "content/ContentTypes.h"
 #include "content/DataManager.h"
@@ -58,16 +59,9 @@ class ContentPanelFixture : public ::testing::Test {
     data = Game::DataManager::Instance();
     data->PopItSkinData()->Init();
     data->TableSkinData()->Init();
-    events = engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-    events->SetPointerSource([this] {
-      engine::ui::PointerSample now = pointer;
-      pointer.down = pointer.up = false;
-      return now;
-    });
-    GameUIInstaller installer;
-    engine.Service<engine::di::Container>().Install(installer);
-    ui = engine.Service<engine::di::Container>().Resolve<GameUiManager>();
-    engine.Scenes().RegisterFile(kPanel, (engine.Assets().Root() / "Panels" / (kPanel + ".json")).string());
+    events = screens_test::AddEventSystem(pointer);
+    ui = screens_test::InstallPanelManager(engine);
+    screens_test::RegisterPanelScene(engine, kPanel);
   }
   ~ContentPanelFixture() override { GameSettings::SetSource(nullptr); }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/screens/PanelHarness.h"
 #include "content/DataManager.h"
 #include "core/Network.h"
 #include "core/NetworkService.h"
@@ -65,17 +66,9 @@ class OverlayPanelsTest : public ::testing::Test {
     auto data = std::make_unique<Game::DataManager>();
     data->m_SoundData = engine.Assets().Load<SoundData>("sounds/SoundData");
     engine.Assets().Add("Data Manager/DataManager", std::move(data));
-    events = engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-    events->SetPointerSource([this] {
-      engine::ui::PointerSample now = pointer;
-      pointer.down = pointer.up = false;
-      return now;
-    });
-    GameUIInstaller installer;
-    engine.Service<engine::di::Container>().Install(installer);
-    ui = engine.Service<engine::di::Container>().Resolve<GameUiManager>();
-    for (const std::string& name : GameScenes::cachedSceneNames)
-      engine.Scenes().RegisterFile(name, (engine.Assets().Root() / "Panels" / (name + ".json")).string());
+    events = screens_test::AddEventSystem(pointer);
+    ui = screens_test::InstallPanelManager(engine);
+    screens_test::RegisterPanelScenes(engine);
     ui->OnPanelClose.Subscribe([this](const std::string& name) { closed.push_back(name); });
   }
 

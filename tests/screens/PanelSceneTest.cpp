@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/screens/PanelHarness.h"
 #include "content/LevelHallFameItem.h"
 #include "engine/core/AppFacts.h"
 #include "engine/core/AssetDatabase.h"
@@ -41,17 +42,9 @@ class PanelSceneTest : public ::testing::Test {
     engine.SetAppFacts(std::move(facts));
     engine::ui::RegisterUiTypes();
     RegisterScreensTypes();
-    events = engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-    events->SetPointerSource([this] {
-      engine::ui::PointerSample now = pointer;
-      pointer.down = pointer.up = false;
-      return now;
-    });
-    GameUIInstaller installer;
-    engine.Service<engine::di::Container>().Install(installer);
-    ui = engine.Service<engine::di::Container>().Resolve<GameUiManager>();
-    for (const std::string& name : GameScenes::cachedSceneNames)
-      engine.Scenes().RegisterFile(name, (engine.Assets().Root() / "Panels" / (name + ".json")).string());
+    events = screens_test::AddEventSystem(pointer);
+    ui = screens_test::InstallPanelManager(engine);
+    screens_test::RegisterPanelScenes(engine);
   }
 
   // Shown, its animation over, and the UI taking touches again (from the frame after the animation).

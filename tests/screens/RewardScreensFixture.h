@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/screens/PanelHarness.h"
 #include "../content/ProgressionFixture.h"
 #include "core/Network.h"
 #include "core/NetworkService.h"
@@ -64,17 +65,9 @@ class RewardScreensFixture : public ProgressionFixture {
     });
     engine::ui::RegisterUiTypes();
     RegisterScreensTypes();
-    events = engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-    events->SetPointerSource([this] {
-      engine::ui::PointerSample now = pointer;
-      pointer.down = pointer.up = false;
-      return now;
-    });
-    GameUIInstaller installer;
-    engine.Service<engine::di::Container>().Install(installer);
-    ui = engine.Service<engine::di::Container>().Resolve<GameUiManager>();
-    for (const std::string& name : GameScenes::cachedSceneNames)
-      engine.Scenes().RegisterFile(name, (engine.Assets().Root() / "Panels" / (name + ".json")).string());
+    events = screens_test::AddEventSystem(pointer);
+    ui = screens_test::InstallPanelManager(engine);
+    screens_test::RegisterPanelScenes(engine);
   }
   void TearDown() override {
     GameAnalytics::SetSkinKindOf(nullptr);
