@@ -5,6 +5,7 @@
 #include "content/DataManager.h"
 #include "content/GameSettings.h"
 #include "content/PlayerData.h"
+#include "effects/CoinManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
@@ -25,7 +26,12 @@ void CoinsSimplePanel::Start() {
   if (GameSettings::Current().IsWithoutCurrencyVersion()) GetGameObject().SetActive(false);
 }
 
-void CoinsSimplePanel::Init() { OnMoneyUpdate(); }
+// The reward screens point the crystals at their own counters; each level brings them back here.
+void CoinsSimplePanel::Init() {
+  OnMoneyUpdate();
+  if (engine::GameObject* target = rect.Get())
+    if (Effects::CoinManager* coins = Effects::CoinManager::Instance()) coins->SetCoinPanel(target);
+}
 
 void CoinsSimplePanel::OnStartFly() { SetCoinPanelState(true); }
 

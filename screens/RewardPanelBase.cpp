@@ -7,6 +7,7 @@
 #include "content/PlayerData.h"
 #include "content/TesseraGameConfig.h"
 #include "content/UiDataConfig.h"
+#include "effects/CoinManager.h"
 #include "engine/async/RoutineRunner.h"
 #include "engine/async/RoutineWaits.h"
 #include "engine/core/AssetDatabase.h"
@@ -152,6 +153,11 @@ void RewardPanelBase::AdvanceProgress() {
   if (!GameSettings::Current().IsEnableHallFame()) return;
   const Game::DataManager* data = Game::DataManager::Instance();
   if (LevelHallFameData* hallFame = data ? data->LevelHallFameData() : nullptr) hallFame->NextLevel();
+}
+
+void RewardPanelBase::PointCrystalsAt(engine::ui::Image* moneyImage) {
+  if (!moneyImage) return;
+  if (Effects::CoinManager* coins = Effects::CoinManager::Instance()) coins->SetCoinPanel(&moneyImage->GetGameObject());
 }
 
 void RewardPanelBase::PlayPictureClip(engine::ui::Image* image, int index) {

@@ -79,6 +79,8 @@ class RewardPanelBase : public Vantorel::Core::Ui::UiPanelBase, public engine::d
   static UiDataConfig* Config();
   // The schedule moves on, the player goes to the next level, and the hall of fame too when it is on.
   static void AdvanceProgress();
+  // Crystals still flying when the screen opens land on its own counter instead of the heads-up one.
+  static void PointCrystalsAt(engine::ui::Image* moneyImage);
 
  private:
   std::any& DataSlot();

@@ -73,6 +73,7 @@ void ShopPanel::Init() {
   for (std::size_t i = 0; i < pickUpItems.size() && i < 3; ++i) pickUpItems[i]->SetPrice(prices[i]);
 
   AdvanceProgress();
+  PointCrystalsAt(moneyImage.Get());
   if (AudioManager* audio = Audio()) audio->PlaySoundMiniShop();
   if (auto* next = nextButton.Get()) {
     next->Init([this] { Skip(); });

@@ -80,6 +80,7 @@ void SingleRewardPanel::Init() {
     m_pictureClip = popIt ? 0 : 1;
   }
   AdvanceProgress();
+  PointCrystalsAt(moneyImage.Get());
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundShowSingleReward();
   if (GameSettings::Current().IsEnableHallFame()) {
     if (AdsButton* ad = buttonController.Get()) ad->SetVisible(false, false);

@@ -4,6 +4,7 @@
 
 #include "RewardScreensFixture.h"
 #include "core/SaveService.h"
+#include "effects/CoinManager.h"
 #include "publisher/TesseraAdsType.h"
 #include "screens/BonusLevelPanel.h"
 #include "screens/BonusPanelData.h"
@@ -167,6 +168,36 @@ TEST_F(ShopTest, FewerSkinsFillOnlyTheirCellsAndLeavingTakesNothing) {
   EXPECT_TRUE(PopIt(2)->IsTry());
   EXPECT_TRUE(Events().empty());
 }
+
+// Crystals still in the air when an offer opens land on the offer's own counter, the one that
+// stays on screen, not on the heads-up counter that went with the game panel.
+struct CrystalTargetCase {
+  const char* name;
+  std::string panel;
+  TypeReward type;
+};
+void PrintTo(const CrystalTargetCase& c, std::ostream* os) { *os << c.name; }
+
+class CrystalTargetTest : public RewardScreensFixture, public testing::WithParamInterface<CrystalTargetCase> {};
+
+TEST_P(CrystalTargetTest, TheOfferPointsTheCrystalsAtItsOwnCounter) {
+  Skins(2, 2);
+  AtLevel(3);
+  LevelRewardItem* entry = Add(GetParam().type, 3);
+  entry->m_reward = PopIt(1);
+  entry->m_shopRewards = {PopIt(1), PopIt(2)};
+  Tail();
+  Effects::CoinManager* coins = Effects::CoinManager::Instance();
+  coins->SetCoinPanel(engine::GameObject::Create(Effects::CoinManager::kCoinPanelName));
+  Open(GetParam().panel);
+  ASSERT_NE(Find("Money/Crystal"), nullptr);
+  EXPECT_EQ(coins->CoinPanel(), Find("Money/Crystal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, CrystalTargetTest,
+                         testing::Values(CrystalTargetCase{"SingleReward", GameScenes::SingleRewardPanel, TypeReward::Single},
+                                         CrystalTargetCase{"Shop", GameScenes::ShopPanel, TypeReward::Shop}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class BonusOfferTest : public RewardScreensFixture {
  protected:
