@@ -18,6 +18,7 @@
 #include "feedback/FeedbackTypes.h"
 #include "gameplay/AnimatedTutorialStage.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/GameplayInstaller.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/LevelRecipeTypes.h"
 #include "gameplay/PlayerController.h"
@@ -53,7 +54,8 @@ void GameStartup::InstallServices(engine::Engine& engine) {
   GameUIInstaller gameUi;
   CollectInstaller collect;
   EffectInstaller effects;
-  engine.Service<engine::di::Container>().Install(ui, gameUi, collect, effects);
+  GameplayInstaller gameplay;
+  engine.Service<engine::di::Container>().Install(ui, gameUi, collect, effects, gameplay);
 }
 
 std::string GameStartup::SceneFile(const std::string& folder, const std::string& name) {

@@ -17,7 +17,8 @@ class GameStartup {
   static constexpr const char* kGameScene = "Game";
 
   static void RegisterGameTypes();
-  // The panel manager, the effect registry and the collect-flight pool, once for the run.
+  // The panel manager, the effect registry, the collect-flight pool and the level flow's
+  // progression side, once for the run.
   static void InstallServices(engine::Engine& engine);
   // onGameLoaded runs each time the game scene is loaded, once its objects are awake.
   static void RegisterScenes(engine::Engine& engine, std::function<void()> onGameLoaded);

@@ -125,7 +125,7 @@ LevelRewardItem* LevelRewardData::AutoLevelRewardItem(int prevLevel) {
   }
   const long long sum = static_cast<long long>(prevLevel) + level;
   if (Hits(sum - m_startLevelSingleReward, m_intervalLevelSingleReward))
-    return SkinPool::Current().AnyClosedOrTried() ? m_defaultSingleReward : nullptr;
+    return SkinPool::Of(Game::DataManager::Instance()).AnyClosedOrTried() ? m_defaultSingleReward : nullptr;
   if (Hits(sum - m_startLevelShop, m_intervalLevelShop)) return m_defaultShop;
   return nullptr;
 }

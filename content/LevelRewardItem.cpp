@@ -45,7 +45,7 @@ int LevelRewardItem::NeedLevel() const {
 
 BaseSkinItem* LevelRewardItem::Reward() {
   if (m_reward) return m_reward;
-  const SkinPool pool = SkinPool::Current();
+  const SkinPool pool = SkinPool::Of(Game::DataManager::Instance());
   std::vector<BaseSkinItem*> candidates = pool.Closed();
   if (candidates.empty()) candidates = pool.Tried();
   if (!candidates.empty()) m_reward = PickRandom(candidates);
@@ -53,7 +53,7 @@ BaseSkinItem* LevelRewardItem::Reward() {
 }
 
 bool LevelRewardItem::TryNewReward() {
-  const SkinPool pool = SkinPool::Current();
+  const SkinPool pool = SkinPool::Of(Game::DataManager::Instance());
   const std::vector<BaseSkinItem*> closed = pool.Closed();
   if (!closed.empty()) {
     const bool keep = m_typeReward != TypeReward::Single ||
@@ -78,7 +78,7 @@ BaseSkinItem* TakeRandom(std::vector<BaseSkinItem*>& from) {
 
 std::vector<BaseSkinItem*> LevelRewardItem::ShopRewards() const {
   if (!m_shopRewards.empty()) return m_shopRewards;
-  const SkinPool pool = SkinPool::Current();
+  const SkinPool pool = SkinPool::Of(Game::DataManager::Instance());
   BaseSkinItem* single = nullptr;
   if (LevelRewardData* owner = Owner())
     if (LevelRewardItem* next = owner->GetNextRewardToSingleLevelReward()) single = next->m_reward;

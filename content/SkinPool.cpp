@@ -4,9 +4,8 @@
 #include "content/PopItSkinData.h"
 #include "content/TableSkinData.h"
 
-SkinPool SkinPool::Current() {
+SkinPool SkinPool::Of(const Game::DataManager* data) {
   SkinPool pool;
-  const Game::DataManager* data = Game::DataManager::Instance();
   if (!data) return pool;
   if (const PopItSkinData* popIts = data->PopItSkinData()) {
     pool.popItClosed = popIts->CloseItems();

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the level flow tells the progression side (reward schedule, hall of fame) and asks of the
-// panels. The default reaches the game data's schedule and hall of fame and reports no panel
-// animation; the panels install their own, and tests may install a spy.
+// panels. The container hands out the game data's (DataLevelProgress), which reports no panel
+// animation; tests may hand a spy to the level manager instead.
 class ILevelProgress {
  public:
   virtual ~ILevelProgress() = default;

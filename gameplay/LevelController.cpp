@@ -16,7 +16,7 @@
 #include "gameplay/LevelAnimation.h"
 #include "gameplay/JellyAnimation.h"
 #include "gameplay/LevelBonusController.h"
-#include "gameplay/LevelProgress.h"
+#include "gameplay/ILevelProgress.h"
 #include "gameplay/LevelZone.h"
 #include "gameplay/PlayerController.h"
 #include "gameplay/PopItItem.h"
@@ -53,6 +53,8 @@ std::vector<ContainerPopIt*> LevelController::ContainerPopIts() const {
 }
 
 LevelBonusController* LevelController::BonusController() const { return m_levelBonusController.Get(); }
+
+void LevelController::Inject(engine::di::Resolver& resolver) { m_levelProgress = resolver.TryResolve<ILevelProgress>(); }
 
 void LevelController::Awake() {
   m_levelBonusController = GetGameObject().GetComponent<LevelBonusController>();
@@ -189,7 +191,8 @@ void LevelController::OnPopItem(engine::Transform& popItem) {
   m_numberPopIt -= 1;
   if (valueStress < 1) RecomputeStress();
   if (m_numberPopIt <= 0) OnCycleCleared();
-  if (GameSettings::Current().IsEnableHallFame() && !m_isCheckEndRotate) LevelProgress::Current().OnProgressSession();
+  if (GameSettings::Current().IsEnableHallFame() && !m_isCheckEndRotate && m_levelProgress)
+    m_levelProgress->OnProgressSession();
   OnValueStress.Raise(valueStress);
 }
 

@@ -8,9 +8,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/di/Injectable.h"
 #include "gameplay/IPopItLevel.h"
 
 class ContainerPopIt;
+class ILevelProgress;
 class LevelBonusController;
 class LevelZone;
 class SoundData;
@@ -18,7 +20,7 @@ class SoundData;
 // The root component of every level template: runs one level of the toy. It lays the parts out,
 // counts placements, merges neighbouring placed parts, counts pops into the stress value, refills
 // the bubbles in endless mode, picks the crystal bubbles and ends the level.
-class LevelController : public engine::Component, public IPopItLevel {
+class LevelController : public engine::Component, public IPopItLevel, public engine::di::Injectable {
  public:
   static constexpr double kRefillDelay = 0.2;
   static constexpr double kPopAllInterval = 0.05;
@@ -33,6 +35,9 @@ class LevelController : public engine::Component, public IPopItLevel {
   std::vector<engine::Ref<ContainerPopIt>> m_containerPopIts;
   int m_countCrystal = 5;
   engine::DataAsset* m_soundDataLevel = nullptr;  // the level's own SoundData, or none
+  // The progression side, from the container: each pop counts toward the hall-of-fame session.
+  ILevelProgress* m_levelProgress = nullptr;
+  void Inject(engine::di::Resolver& resolver) override;
 
   // Authoring-time wiring: part i is bound to zone i and records its world position as its finish.
   void Init(LevelZone& levelZone, const std::vector<ContainerPopIt*>& containerPopIts, engine::Transform& completeDummy);

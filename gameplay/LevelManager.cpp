@@ -15,7 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ObjectTemplate.h"
 #include "gameplay/LevelController.h"
-#include "gameplay/LevelProgress.h"
+#include "gameplay/ILevelProgress.h"
 #include "ui_framework/GameUiManager.h"
 #include "publisher/GameAnalytics.h"
 #include "publisher/TesseraAdsManager.h"
@@ -32,10 +32,13 @@ engine::Task<> InterstitialAfterPanels(engine::Ref<LevelManager> manager) {
 
 void LevelManager::Awake() { s_instance = this; }
 
-void LevelManager::Inject(engine::di::Resolver& resolver) { m_uiManager = resolver.TryResolve<GameUiManager>(); }
+void LevelManager::Inject(engine::di::Resolver& resolver) {
+  m_uiManager = resolver.TryResolve<GameUiManager>();
+  m_levelProgress = resolver.TryResolve<ILevelProgress>();
+}
 
 bool LevelManager::IsPanelAnimating() const {
-  return (m_uiManager && m_uiManager->IsInAnimation()) || LevelProgress::Current().IsPanelAnimating();
+  return (m_uiManager && m_uiManager->IsInAnimation()) || (m_levelProgress && m_levelProgress->IsPanelAnimating());
 }
 
 // The catalogue is taken once: a later change of the remote setting waits for the next game scene.
@@ -93,7 +96,7 @@ bool LevelManager::Instantiate(const engine::ObjectTemplate* levelTemplate, cons
 }
 
 void LevelManager::GenerateNextLevel() {
-  if (GameSettings::Current().IsEnableHallFame()) LevelProgress::Current().HallFameNextLevel();
+  if (GameSettings::Current().IsEnableHallFame() && m_levelProgress) m_levelProgress->HallFameNextLevel();
   if (PlayerData* player = Game::DataManager::CurrentPlayerData()) player->NextLevel();
   GenerateLevel();
 }
@@ -116,7 +119,7 @@ void LevelManager::GenerateLevel() {
   const std::string what = "level " + std::to_string(number);
   if (!Instantiate(chosen, what.c_str())) return;
   m_currentLevel->Init(true, true);
-  LevelProgress::Current().NowSingleLevelReward();
+  if (m_levelProgress) m_levelProgress->NowSingleLevelReward();
   LevelFlowEvents::OnLevelStarted.Raise(player ? player->Level() : 1);
 }
 

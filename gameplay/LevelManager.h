@@ -8,6 +8,7 @@ namespace engine {
 class ObjectTemplate;
 }
 class GameUiManager;
+class ILevelProgress;
 class LevelBonusItemInfo;
 class LevelController;
 class LevelData;
@@ -19,6 +20,8 @@ class LevelManager : public engine::Component, public engine::di::Injectable {
  public:
   // The panel manager, from the container: the new-level interstitial waits while a panel animates.
   GameUiManager* m_uiManager = nullptr;
+  // The progression side, from the container: told of each new level and hall-of-fame step.
+  ILevelProgress* m_levelProgress = nullptr;
   void Inject(engine::di::Resolver& resolver) override;
   bool IsPanelAnimating() const;
 

@@ -22,7 +22,6 @@
 #include "gameplay/ContainerPopIt.h"
 #include "gameplay/JellyAnimation.h"
 #include "gameplay/LevelAnimation.h"
-#include "gameplay/LevelProgress.h"
 #include "gameplay/LevelController.h"
 #include "gameplay/LevelManager.h"
 #include "publisher/AdOverlay.h"
@@ -67,7 +66,6 @@ class GameSceneTest : public ::testing::Test {
     engine_.StepUntil([] { return false; }, 2);  // the parts drop into the tray
   }
   void TearDown() override {
-    LevelProgress::Set(nullptr);
     JellyAnimation::Seq().Kill();
     LevelAnimation::Seq().Kill();
     std::filesystem::remove_all(data_);

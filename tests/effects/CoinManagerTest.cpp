@@ -23,6 +23,14 @@ namespace {
 using namespace Vantorel::Core::Effects::CollectEffect;
 using Effects::CoinManager;
 
+// The collect flights the game's installer would bind.
+struct FlightsInstaller : engine::di::Installer {
+  CollectController* controller = nullptr;
+  void InstallBindings(engine::di::Container& container) override {
+    container.Bind<CollectController>().FromInstance(*controller);
+  }
+};
+
 // The level fixture with the collect flights, a crystal counter on a screen canvas and the coin
 // manager; a crystal is worth 10.
 class CoinManagerTest : public LevelFixture {
@@ -47,6 +55,9 @@ class CoinManagerTest : public LevelFixture {
     pool->m_protoWorldInfo.m_protoElement = "Items/World";
     controller = holder->AddComponent<CollectController>();
     holder->SetActive(true);
+    FlightsInstaller flights;
+    flights.controller = controller;
+    engine.Service<engine::di::Container>().Install(flights);
     canvas = engine::GameObject::Create("HUD");
     canvas->AddComponent<engine::ui::Canvas>();
     counter = engine::GameObject::Create(CoinManager::kCoinPanelName, &canvas->GetTransform());
@@ -54,7 +65,6 @@ class CoinManagerTest : public LevelFixture {
     engine::GameObject* holderOfCoins = engine::GameObject::Create("Effects");
     holderOfCoins->SetActive(false);
     coins = holderOfCoins->AddComponent<CoinManager>();
-    coins->collectController = controller;
     holderOfCoins->SetActive(true);
     CoinManager::ResetRunStats();
   }

@@ -15,6 +15,7 @@
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputService.h"
 #include "engine/physics/Camera.h"
@@ -26,7 +27,7 @@
 #include "gameplay/LevelAnimation.h"
 #include "gameplay/LevelController.h"
 #include "gameplay/LevelManager.h"
-#include "gameplay/LevelProgress.h"
+#include "gameplay/GameplayInstaller.h"
 #include "gameplay/PlayerController.h"
 #include "gameplay/PopItItem.h"
 #include "gameplay/SampleLevel.h"
@@ -54,13 +55,14 @@ class LevelFixture : public ::testing::Test {
     auto* data = engine.Assets().Add("Data/Manager", std::make_unique<Game::DataManager>());
     data->m_playerData = player;
     data->m_levelDataBase = data->m_levelDataEasy = catalogue;
+    GameplayInstaller gameplay;  // the game data's progression side, as in the game
+    engine.Service<engine::di::Container>().Install(gameplay);
     camera = SampleLevel::MakeCamera()->GetComponent<engine::Camera>();
     controller = engine::GameObject::Create("Player Controller")->AddComponent<PlayerController>();
     manager = engine::GameObject::Create("Level Manager")->AddComponent<LevelManager>();
   }
   void TearDown() override {
     GameSettings::SetSource(nullptr);
-    LevelProgress::Set(nullptr);
     JellyAnimation::Seq().Kill();
     LevelAnimation::Seq().Kill();
   }

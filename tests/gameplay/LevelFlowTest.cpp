@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
+#include "gameplay/ILevelProgress.h"
 #include "gameplay/LevelBonusController.h"
 #include "engine/core/Log.h"
-#include "gameplay/LevelProgress.h"
 #include "publisher/PublisherRuntime.h"
 #include "publisher/TesseraSdk.h"
 
@@ -170,9 +170,8 @@ struct ProgressSpy : ILevelProgress {
 };
 
 TEST_F(LevelFlowTest, NewLevelInterstitialWaitsForThePanelsToStopAnimating) {
-  auto owned = std::make_unique<ProgressSpy>();
-  ProgressSpy& spy = *owned;
-  LevelProgress::Set(std::move(owned));  // the fixture puts the default back
+  ProgressSpy spy;
+  manager->m_levelProgress = &spy;
   AdsSettings ads;  // an SDK that would show one at once, without its start-of-session pause
   ads.interstitialSessionDelaySeconds = 0;
   ads.interstitialLevelsCompletedFirst = 0;

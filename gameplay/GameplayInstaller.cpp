@@ -1,0 +1,8 @@
+#include "gameplay/GameplayInstaller.h"
+
+#include "engine/di/Container.h"
+#include "gameplay/DataLevelProgress.h"
+
+void GameplayInstaller::InstallBindings(engine::di::Container& container) {
+  container.Bind<ILevelProgress>().To<DataLevelProgress>();
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/di/Installer.h"
+
+// Binds what the level flow shares with the rest of the game: the progression side it reports
+// new levels and pops to (the game data's schedule and hall of fame).
+class GameplayInstaller : public engine::di::Installer {
+ public:
+  void InstallBindings(engine::di::Container& container) override;
+};
