@@ -9,8 +9,12 @@ find_package(glm CONFIG REQUIRED)
 find_package(SDL2 CONFIG REQUIRED)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
-# engine_render links OpenGL::EGL, which FindOpenGL defines only when OpenGL::OpenGL (libOpenGL) is found too
-find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)
+# The desktop's headless drawing (OffscreenGlContext) links OpenGL::EGL, which FindOpenGL defines only
+# when OpenGL::OpenGL (libOpenGL) is found too. The phones draw only into SDL's window, whose GL ES
+# entry points SDL looks up at run time, so they link no GL library and ask for none.
+if(NOT (ANDROID OR IOS))
+  find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)
+endif()
 if(POP_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

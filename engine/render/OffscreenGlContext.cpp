@@ -1,5 +1,32 @@
 #include "engine/render/OffscreenGlContext.h"
 
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#endif
+
+#if defined(__ANDROID__) || (defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE)
+
+// The phones draw only into SDL's window: no headless drawing there, and no EGL to link (iOS has none).
+namespace engine {
+
+void* OffscreenGlContext::ProcAddress(const char*) { return nullptr; }
+
+std::unique_ptr<OffscreenGlContext> OffscreenGlContext::Create(int, int, std::string& error, GlRenderer::Flavour) {
+  error = "no offscreen drawing on this platform";
+  return nullptr;
+}
+
+OffscreenGlContext* OffscreenGlContext::Shared(int, int, std::string& error, GlRenderer::Flavour) {
+  error = "no offscreen drawing on this platform";
+  return nullptr;
+}
+
+OffscreenGlContext::~OffscreenGlContext() = default;
+
+}  // namespace engine
+
+#else
+
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
@@ -115,3 +142,5 @@ OffscreenGlContext::~OffscreenGlContext() {
 }
 
 }  // namespace engine
+
+#endif
