@@ -4,8 +4,8 @@
 
 #include <atomic>
 #include <cstring>
-#include <system_error>
 
+#include "engine/core/FileSource.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -23,7 +23,7 @@ bool DecodeWav(const std::filesystem::path& file, std::vector<std::int16_t>& sam
                std::string& error) {
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(file.string().c_str(), &format, &data, &length)) {
+  if (!SDL_LoadWAV_RW(FileSource::Open(file), 1, &format, &data, &length)) {
     error = SDL_GetError();
     return false;
   }
@@ -65,8 +65,7 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<std::
 std::shared_ptr<AudioClip> AudioClip::Silent(std::string name) { return Create(std::move(name), {}, kSilentRate, 1); }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
+  if (!FileSource::Exists(file)) {
     Log::Error("Sound file not found: \"" + file.string() + "\"; it plays silence");
     return Silent(file.string());
   }

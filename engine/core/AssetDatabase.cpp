@@ -7,6 +7,7 @@
 #include "engine/core/AssetError.h"
 #include "engine/core/AssetsFolder.h"
 #include "engine/core/FieldReader.h"
+#include "engine/core/FileSource.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectReadContext.h"
@@ -22,8 +23,7 @@ DataAsset* AssetDatabase::Load(std::string_view path) {
   if (auto it = assets_.find(path); it != assets_.end()) return it->second.get();
   const std::string key(path);
   const std::filesystem::path file = root_ / (key + ".json");
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) {
+  if (!FileSource::Exists(file)) {
     Log::Error("asset not found: " + key + " (" + file.string() + ")");
     return nullptr;
   }
@@ -88,15 +88,11 @@ std::unique_ptr<DataAsset> AssetDatabase::Read(const std::string& path, const nl
 
 std::vector<DataAsset*> AssetDatabase::LoadAll(std::string_view folder) {
   std::vector<DataAsset*> result;
-  const std::filesystem::path dir = root_ / std::string(folder);
-  std::error_code error;
-  if (!std::filesystem::is_directory(dir, error)) return result;
   std::vector<std::string> paths;
-  for (auto it = std::filesystem::recursive_directory_iterator(dir, error);
-       !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-    std::string relative = std::filesystem::relative(it->path(), root_).replace_extension("").generic_string();
-    paths.push_back(std::move(relative));
+  for (const std::string& file : FileSource::List(root_ / std::string(folder))) {
+    std::filesystem::path relative(file);
+    if (relative.extension() != ".json") continue;
+    paths.push_back((std::filesystem::path(folder) / relative.replace_extension("")).lexically_normal().generic_string());
   }
   std::sort(paths.begin(), paths.end());
   for (const std::string& path : paths)

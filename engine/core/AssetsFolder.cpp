@@ -20,6 +20,13 @@ bool IsFolder(const std::filesystem::path& path) {
 }  // namespace
 
 AssetsFolder AssetsFolder::Find() {
+#if defined(__ANDROID__)
+  // The assets are packed into the APK, where SDL's file reading finds them by their relative paths.
+  AssetsFolder package;
+  package.how_ = "inside the app's package";
+  package.found_ = true;
+  return package;
+#else
   Places places;
   std::error_code error;
   places.workingDirectory = std::filesystem::current_path(error);
@@ -27,6 +34,7 @@ AssetsFolder AssetsFolder::Find() {
   const char* fromEnv = std::getenv("POP_ASSETS_DIR");
   if (fromEnv) places.fromEnvironment = fromEnv;
   return Find(places);
+#endif
 }
 
 AssetsFolder AssetsFolder::Find(const Places& places) {

@@ -21,7 +21,8 @@ class AssetsFolder {
   static std::filesystem::path ExecutableFolder();
 
   bool Found() const { return found_; }
-  // The folder, absolute; when none was found, "assets" in the working directory.
+  // The folder, absolute; when none was found, "assets" in the working directory. Empty on Android,
+  // whose assets are read from the package by relative paths.
   const std::filesystem::path& Path() const { return path_; }
   // One line for the log: which folder is used and why, or where none was found.
   std::string Describe() const;

@@ -1,9 +1,9 @@
 #include "engine/core/JsonReader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <vector>
+
+#include "engine/core/FileSource.h"
 
 namespace engine {
 namespace {
@@ -174,15 +174,13 @@ JsonReader::Result JsonReader::Parse(std::string_view text, const std::string& s
 }
 
 JsonReader::Result JsonReader::ReadFile(const std::filesystem::path& file, int maxDepth) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  const FileSource::Contents contents = FileSource::Read(file);
+  if (!contents.Ok()) {
     Result result;
-    result.error = file.string() + ": cannot be read";
+    result.error = contents.status == FileSource::Status::NotFound ? file.string() + ": cannot be read" : contents.error;
     return result;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.string(), maxDepth);
+  return Parse(contents.bytes, file.string(), maxDepth);
 }
 
 std::string JsonReader::Cut(std::string_view text) {

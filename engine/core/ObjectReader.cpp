@@ -8,6 +8,7 @@
 #include "engine/core/AssetError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldReader.h"
+#include "engine/core/FileSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
@@ -76,8 +77,7 @@ GameObject* BuildNode(const FieldReader& node, Transform* parent, Scene* scene, 
 }  // namespace
 
 void ObjectReader::ReadSceneFile(const std::string& path, Scene& scene) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) throw AssetError(path, "", "scene file not found");
+  if (!FileSource::Exists(path)) throw AssetError(path, "", "scene file not found");
   const JsonReader::Result read = JsonReader::ReadFile(path);
   if (!read.ok) throw AssetError::Whole(path, read.error);
   ReadScene(read.value, scene, path);

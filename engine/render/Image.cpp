@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <unordered_set>
+
+#include "engine/core/FileSource.h"
 
 namespace engine {
 namespace {
@@ -43,13 +43,12 @@ Image Image::Filled(int width, int height, std::uint8_t r, std::uint8_t g, std::
 }
 
 bool Image::LoadFile(const std::filesystem::path& file, Image& out, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  const FileSource::Contents contents = FileSource::Read(file);
+  if (!contents.Ok()) {
     error = "cannot open image file \"" + file.string() + "\"";
     return false;
   }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!LoadMemory(bytes.data(), bytes.size(), out, error)) {
+  if (!LoadMemory(reinterpret_cast<const std::uint8_t*>(contents.bytes.data()), contents.bytes.size(), out, error)) {
     error = "image file \"" + file.string() + "\" " + error;
     return false;
   }

@@ -1,8 +1,8 @@
 #include "engine/render/Texture.h"
 
 #include <atomic>
-#include <system_error>
 
+#include "engine/core/FileSource.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -22,8 +22,7 @@ std::shared_ptr<Texture> Texture::Create(std::string name, Image image) {
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
+  if (!FileSource::Exists(file)) {
     Log::Error("Texture file not found: \"" + file.string() + "\"; showing the placeholder");
     return MakePlaceholder(file.string());
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/FileSource.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 
@@ -52,7 +53,8 @@ _TTF_Font* Font::FaceFor(char32_t codepoint) const {
   if (!face_ || TTF_GlyphIsProvided32(face_, codepoint) || file_ == kDefaultFile) return face_;
   if (!fallbackTried_) {
     fallbackTried_ = true;
-    fallback_ = TTF_OpenFont(kDefaultFile, pixelSize_);
+    SDL_RWops* source = FileSource::Open(kDefaultFile);
+    fallback_ = source ? TTF_OpenFontRW(source, 1, pixelSize_) : nullptr;
   }
   return fallback_ && TTF_GlyphIsProvided32(fallback_, codepoint) ? fallback_ : face_;
 }
@@ -60,8 +62,10 @@ _TTF_Font* Font::FaceFor(char32_t codepoint) const {
 bool Font::FallsBack(char32_t codepoint) const { return face_ && FaceFor(codepoint) != face_; }
 
 bool Font::Open(const std::string& file) {
-  if (file.empty() || !EnsureTtf() || !std::filesystem::is_regular_file(file)) return false;
-  face_ = TTF_OpenFont(file.c_str(), pixelSize_);
+  if (file.empty() || !EnsureTtf()) return false;
+  SDL_RWops* source = FileSource::Open(file);
+  if (!source) return false;
+  face_ = TTF_OpenFontRW(source, 1, pixelSize_);
   if (!face_) return false;
   file_ = file;
   lineHeight_ = static_cast<float>(TTF_FontLineSkip(face_));
