@@ -192,8 +192,10 @@ void LevelBot::Start() { engine::StartRoutine(*this, Play(engine::Ref<LevelBot>(
 
 void LevelBot::OnDestroy() { m_onEndLevel.Reset(); }
 
-LevelController* LevelBot::CurrentLevel() {
-  LevelManager* manager = LevelManager::Instance();
+void LevelBot::Inject(engine::di::Resolver& resolver) { m_levelManager = engine::di::Lazy<LevelManager>(resolver); }
+
+LevelController* LevelBot::CurrentLevel() const {
+  LevelManager* manager = m_levelManager.Get();
   return manager ? manager->CurrentLevel() : nullptr;
 }
 
@@ -223,9 +225,10 @@ engine::Routine LevelBot::Frames(int count) {
 engine::Routine LevelBot::Play(engine::Ref<LevelBot> self) {
   co_await engine::NextFrame();
   // a bonus level accepted after the last counted level is played too
-  while (self && (self->m_summary.levelsPlayed < self->m_levels || (CurrentLevel() && CurrentLevel()->IsBonusLevel()))) {
+  while (self && (self->m_summary.levelsPlayed < self->m_levels ||
+                  (self->CurrentLevel() && self->CurrentLevel()->IsBonusLevel()))) {
     self->m_levelStartedAt = engine::Time::GameTime();
-    engine::Ref<LevelController> level(CurrentLevel());
+    engine::Ref<LevelController> level(self->CurrentLevel());
     if (!level) {
       engine::Log::Error("LevelBot: there is no level to play");
       self->Finish(true);
@@ -240,7 +243,7 @@ engine::Routine LevelBot::Play(engine::Ref<LevelBot> self) {
     co_await PlayLevel(self, level);
     if (!self) co_return;
     // the game moves on through its screens; the level counts once it has
-    while (self && !self->m_failedLevel && CurrentLevel() == level.Get() && level) {
+    while (self && !self->m_failedLevel && self->CurrentLevel() == level.Get() && level) {
       if (self->TimedOut()) self->m_failedLevel = true;
       self->AnswerScreen();
       co_await engine::NextFrame();

@@ -10,10 +10,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/di/Injectable.h"
+#include "engine/di/Lazy.h"
 
 class ContainerPopIt;
 class GameUiManager;
 class LevelController;
+class LevelManager;
 class PlayerController;
 class UiTapper;
 namespace engine {
@@ -29,7 +32,7 @@ class Camera;
 // the screen offers it (else declines), ad takes the rewarded ad, mix draws one of the three per
 // screen from the game's random source. Bonus levels it accepts are played and counted apart.
 // Every 7th level it opens the settings from the heads-up gear and closes them again.
-class LevelBot : public engine::Component {
+class LevelBot : public engine::Component, public engine::di::Injectable {
  public:
   struct Summary {
     int levelsPlayed = 0;
@@ -48,6 +51,9 @@ class LevelBot : public engine::Component {
   bool m_quitWhenDone = true;
   std::string m_choice = "mix";  // skip | buy | ad | mix
   int m_overlayEvery = 7;        // 0: never
+  // The game scene's level manager, from the container: the level on screen is its current one.
+  engine::di::Lazy<LevelManager> m_levelManager;
+  void Inject(engine::di::Resolver& resolver) override;
 
   bool IsDone() const { return m_done; }
   bool Failed() const { return m_summary.levelsFailed > 0; }
@@ -83,7 +89,7 @@ class LevelBot : public engine::Component {
   glm::vec2 ScreenOf(const glm::vec3& world) const;
   // The screen point where the pointer puts the dragged part's position at world point `at`.
   glm::vec2 PointerFor(const glm::vec3& at, const glm::vec3& offset) const;
-  static LevelController* CurrentLevel();
+  LevelController* CurrentLevel() const;
 
   Summary m_summary;
   bool m_done = false;

@@ -32,11 +32,6 @@ void CheckVersion(int version) {
   if (version < 1 || version > 5) throw std::out_of_range("levelRewardVersion is out of range: " + std::to_string(version));
 }
 
-LevelController* CurrentLevel() {
-  LevelManager* manager = LevelManager::Instance();
-  return manager ? manager->CurrentLevel() : nullptr;
-}
-
 // A crystal in the air until its flight reports back, or until the flight itself is gone (the
 // run ended first): the flow between levels waits on these.
 struct InFlightTicket {
@@ -55,6 +50,12 @@ void CoinManager::Inject(engine::di::Resolver& resolver) {
   collectController = resolver.TryResolve<Vantorel::Core::Effects::CollectEffect::CollectController>();
   uiManager = resolver.TryResolve<GameUiManager>();
   effectManager = resolver.TryResolve<Vantorel::Core::Effects::EffectManager>();
+  m_levelManager = engine::di::Lazy<LevelManager>(resolver);
+}
+
+LevelController* CoinManager::CurrentLevel() const {
+  LevelManager* manager = m_levelManager.Get();
+  return manager ? manager->CurrentLevel() : nullptr;
 }
 
 void CoinManager::Awake() {

@@ -6,8 +6,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/di/Injectable.h"
+#include "engine/di/Lazy.h"
 
 class GameUiManager;
+class LevelController;
+class LevelManager;
 namespace engine {
 class GameObject;
 class Transform;
@@ -51,6 +54,8 @@ class CoinManager : public SingletonComponent<CoinManager>, public engine::di::I
   Vantorel::Core::Effects::CollectEffect::CollectController* collectController = nullptr;
   GameUiManager* uiManager = nullptr;
   Vantorel::Core::Effects::EffectManager* effectManager = nullptr;
+  // The game scene's level manager: crystals belong to its current level.
+  engine::di::Lazy<LevelManager> m_levelManager;
 
   void SpawnCrystal(engine::Transform& from);
   // Throws std::out_of_range when the remote levelRewardVersion is not one of 1..5.
@@ -74,6 +79,7 @@ class CoinManager : public SingletonComponent<CoinManager>, public engine::di::I
   void OnDestroy() override;
 
  private:
+  LevelController* CurrentLevel() const;
   static void Credit();
   void ResetLevel();
   void PlayLandPulse();

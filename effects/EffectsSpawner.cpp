@@ -54,6 +54,7 @@ void EffectsSpawner::ReadFields(const nlohmann::json& json, engine::ObjectReadCo
 
 void EffectsSpawner::Inject(engine::di::Resolver& resolver) {
   effectManager = resolver.TryResolve<Vantorel::Core::Effects::EffectManager>();
+  m_levelManager = engine::di::Lazy<LevelManager>(resolver);
 }
 
 void EffectsSpawner::OnEnable() {
@@ -83,7 +84,7 @@ engine::Routine EffectsSpawner::ParticlesRoutine(engine::Ref<EffectsSpawner> sel
 
 void EffectsSpawner::PlayLevelAnimation() {
   ShowParticles();
-  LevelManager* manager = LevelManager::Instance();
+  LevelManager* manager = m_levelManager.Get();
   engine::Transform* level = manager ? manager->TransformCurrentLevel() : nullptr;
   if (!level) return;
   m_isInAnimation = true;

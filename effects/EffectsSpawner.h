@@ -11,9 +11,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/di/Injectable.h"
+#include "engine/di/Lazy.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 
+class LevelManager;
 namespace Vantorel::Core::Effects {
 class EffectManager;
 }
@@ -39,6 +41,8 @@ class EffectsSpawner : public engine::Component, public engine::di::Injectable {
   std::vector<glm::vec2> angles{{10, 25}, {25, 40}};
   engine::Ease rotationEase = engine::Ease::InQuad;
   Vantorel::Core::Effects::EffectManager* effectManager = nullptr;
+  // The game scene's level manager: the finished toy it throws is that manager's current level.
+  engine::di::Lazy<LevelManager> m_levelManager;
 
   void PlayLevelAnimation();
   void ShowParticles();

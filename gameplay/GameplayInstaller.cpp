@@ -2,7 +2,9 @@
 
 #include "engine/di/Container.h"
 #include "gameplay/DataLevelProgress.h"
+#include "gameplay/LevelManager.h"
 
 void GameplayInstaller::InstallBindings(engine::di::Container& container) {
   container.Bind<ILevelProgress>().To<DataLevelProgress>();
+  container.Bind<LevelManager>().FromComponentInScene();
 }

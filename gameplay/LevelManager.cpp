@@ -30,8 +30,6 @@ engine::Task<> InterstitialAfterPanels(engine::Ref<LevelManager> manager) {
 }
 }  // namespace
 
-void LevelManager::Awake() { s_instance = this; }
-
 void LevelManager::Inject(engine::di::Resolver& resolver) {
   m_uiManager = resolver.TryResolve<GameUiManager>();
   m_levelProgress = resolver.TryResolve<ILevelProgress>();

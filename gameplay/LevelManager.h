@@ -15,7 +15,7 @@ class LevelData;
 
 // The scene component that creates the current level from the level catalogue, replaces it by the
 // next one and starts bonus levels. The new level's object is a child of the manager's object; the
-// one it replaces is destroyed at the end of the frame.
+// one it replaces is destroyed at the end of the frame. Others reach it through the container.
 class LevelManager : public engine::Component, public engine::di::Injectable {
  public:
   // The panel manager, from the container: the new-level interstitial waits while a panel animates.
@@ -24,8 +24,6 @@ class LevelManager : public engine::Component, public engine::di::Injectable {
   ILevelProgress* m_levelProgress = nullptr;
   void Inject(engine::di::Resolver& resolver) override;
   bool IsPanelAnimating() const;
-
-  static LevelManager* Instance() { return s_instance.Get(); }
 
   LevelController* CurrentLevel() const;
   engine::Transform* TransformCurrentLevel() const;
@@ -45,7 +43,6 @@ class LevelManager : public engine::Component, public engine::di::Injectable {
   bool CheckEndLevel();
 
  protected:
-  void Awake() override;
   void OnEnable() override;
 
  private:
@@ -59,5 +56,4 @@ class LevelManager : public engine::Component, public engine::di::Injectable {
   engine::Ref<LevelController> m_currentLevel;
   ::LevelData* m_levelData = nullptr;
   bool m_levelDataTaken = false;
-  static inline engine::Ref<LevelManager> s_instance;
 };

@@ -26,14 +26,18 @@ namespace {
 const glm::vec3 kWorldForward(0, 0, 1);
 
 // Counts the placement on the current level (through the level manager when there is one).
-bool CountPlacement(ContainerPopIt& part) {
-  if (LevelManager* manager = LevelManager::Instance(); manager && manager->CurrentLevel())
+bool CountPlacement(LevelManager* manager, ContainerPopIt& part) {
+  if (manager && manager->CurrentLevel())
     return manager->IsAllUseZones();
   if (LevelController* level = part.GetGameObject().GetComponentInParent<LevelController>())
     return level->IsAllUseZones();
   return false;
 }
 }  // namespace
+
+void PlayerController::Inject(engine::di::Resolver& resolver) {
+  m_levelManager = engine::di::Lazy<LevelManager>(resolver);
+}
 
 void PlayerController::Awake() {
   m_camera = engine::Camera::Main();
@@ -177,7 +181,7 @@ void PlayerController::OnSnapComplete(engine::Ref<ContainerPopIt> snapped, engin
   part->GetTransform().SetLocalScale(glm::vec3(1));
   if (zoneTransform)
     if (ContainerZone* zone = zoneTransform->GetGameObject().GetComponent<ContainerZone>()) zone->HideItem();
-  m_isEndCollectablePuzzle = CountPlacement(*part);
+  m_isEndCollectablePuzzle = CountPlacement(m_levelManager.Get(), *part);
   if (m_isEndCollectablePuzzle) {
     m_isTouch = false;  // the gesture in progress cannot pop; the next press can
     Tremolux::VibroManager::Impact(Tremolux::ImpactFeedback::Heavy);

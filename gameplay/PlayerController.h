@@ -6,6 +6,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/di/Injectable.h"
+#include "engine/di/Lazy.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/tween/Sequence.h"
@@ -18,11 +20,12 @@ class GraphicRaycaster;
 }
 }  // namespace engine
 class ContainerPopIt;
+class LevelManager;
 
 // Turns the primary pointer into the two actions of a level: dragging a part of the toy into its
 // zone (snap in 0.15 s, or fly back to the tray in 0.25 s) and popping bubbles by touching or
 // swiping over them. Ignores every touch while the game manager's lock is on.
-class PlayerController : public engine::Component {
+class PlayerController : public engine::Component, public engine::di::Injectable {
  public:
   static constexpr float kLift = 1.2f;  // toward the camera while dragged
   static constexpr float kSnapTime = 0.15f;
@@ -32,6 +35,10 @@ class PlayerController : public engine::Component {
 
   // A part has snapped into its zone; isEnd when it was the last one.
   static inline engine::Event<ContainerPopIt&, bool> OnCompleteMerge;
+
+  // The game scene's level manager, from the container: it counts each placement.
+  engine::di::Lazy<LevelManager> m_levelManager;
+  void Inject(engine::di::Resolver& resolver) override;
 
   void ReturnTargetObject();
   bool RaycastToUI() const;

@@ -131,7 +131,7 @@ void BonusLevelPanel::AdReward() {
       data.levelHallFameItem = rewardItem->m_hallFameReward;
       data.isRank = data.levelHallFameItem && data.levelHallFameItem->RankReward() != nullptr;
     }
-    if (LevelManager* levels = LevelManager::Instance(); levels && bonus) levels->GenerateNextBonusLevel(*bonus, true, true);
+    if (LevelManager* levels = m_levelManager.Get(); levels && bonus) levels->GenerateNextBonusLevel(*bonus, true, true);
     if (uiManager) uiManager->SetData(data);
     ShowGamePanel();
   });
@@ -143,7 +143,7 @@ void BonusLevelPanel::Skip() {
   GameAnalytics::AnalyticsSelectSimpleDimpleLevel(false);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickedButton();
   PlayHideThen([this] {
-    if (LevelManager* levels = LevelManager::Instance()) levels->GenerateNextLevel();
+    if (LevelManager* levels = m_levelManager.Get()) levels->GenerateNextLevel();
     ShowGamePanel();
   });
 }

@@ -116,7 +116,10 @@ void GamePanel::RaiseEndBonusLevel() {
   LevelFlowEvents::OnBonusLevelEnded.Raise();
 }
 
-void GamePanel::Inject(engine::di::Resolver& resolver) { uiManager = resolver.TryResolve<GameUiManager>(); }
+void GamePanel::Inject(engine::di::Resolver& resolver) {
+  uiManager = resolver.TryResolve<GameUiManager>();
+  m_levelManager = engine::di::Lazy<LevelManager>(resolver);
+}
 
 void GamePanel::OnEnable() {
   m_onEndLevel = {LevelController::OnEndLevel, [this] { OnEndLevel(); }};
@@ -418,7 +421,7 @@ void GamePanel::ShowRateUsPanel() {
 void GamePanel::GenerateNextLevel() { GenerateNextLevelAsync(engine::Ref<GamePanel>(this), m_lifetime.Token()).Forget(); }
 
 engine::Task<> GamePanel::GenerateNextLevelAsync(engine::Ref<GamePanel> self, engine::CancellationToken token) {
-  LevelManager* manager = LevelManager::Instance();
+  LevelManager* manager = self ? self->m_levelManager.Get() : nullptr;
   if (!manager || !self) co_return;
   bool failed = false;
   try {
@@ -479,7 +482,7 @@ void GamePanel::UserClickNextLevel() {
 
 // The level controller ends the level when the stress bar or the next button says so.
 void GamePanel::EndCurrentLevel() const {
-  LevelManager* manager = LevelManager::Instance();
+  LevelManager* manager = m_levelManager.Get();
   if (LevelController* level = manager ? manager->CurrentLevel() : nullptr) level->EndLevel();
 }
 
@@ -521,9 +524,8 @@ void GamePanel::SettingsButtonClick() {
 
 // --- bonus levels -----------------------------------------------------------------------------
 
-BonusPanelData GamePanel::PrepareBonusLevel(LevelRewardItem* item) {
+BonusPanelData GamePanel::PrepareBonusLevel(LevelManager* manager, LevelRewardItem* item) {
   BonusPanelData data;
-  LevelManager* manager = LevelManager::Instance();
   if (!item || !manager) return data;
   if (item->m_typeReward == TypeReward::HallFame && item->m_hallFameReward) {
     LevelHallFameItem* step = item->m_hallFameReward;
@@ -546,7 +548,8 @@ BonusPanelData GamePanel::PrepareBonusLevel(LevelRewardItem* item) {
 
 void GamePanel::GenerateNextBonusLevel() {
   LevelRewardData* schedule = Schedule();
-  const BonusPanelData data = PrepareBonusLevel(schedule ? schedule->GetLevelRewardItem() : nullptr);
+  LevelRewardItem* item = schedule ? schedule->GetLevelRewardItem() : nullptr;
+  const BonusPanelData data = PrepareBonusLevel(m_levelManager.Get(), item);
   if (uiManager) uiManager->SetData(data);
   Init();
 }

@@ -8,12 +8,14 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/di/Injectable.h"
+#include "engine/di/Lazy.h"
 #include "screens/BonusPanelData.h"
 #include "ui_framework/UiAnimationComponent.h"
 #include "ui_framework/UiPanelBase.h"
 
 class CoinsSimplePanel;
 class GameUiManager;
+class LevelManager;
 class LevelRewardItem;
 class SimplePointsCounter;
 class SimpleTitle;
@@ -55,6 +57,8 @@ class GamePanel : public Vantorel::Core::Ui::UiPanelBase, public engine::di::Inj
   engine::Ref<engine::GameObject> m_useNextBonusLevelButton;
   engine::Ref<engine::GameObject> m_finishBonusLevelButton;
   GameUiManager* uiManager = nullptr;
+  // The game scene's level manager, from the container.
+  engine::di::Lazy<LevelManager> m_levelManager;
 
   // Whether crystals are still on their way to the counter: the crystals in the air, unless a test
   // or tool puts its own check in.
@@ -82,7 +86,7 @@ class GamePanel : public Vantorel::Core::Ui::UiPanelBase, public engine::di::Inj
   static bool ScreenOverlayOpened(const std::string& currentPanel);
   // The record for the schedule's current item: its bonus level is generated first (crystals and
   // puzzle on). An item that is neither a bonus nor a hall-of-fame reward gives a closed record.
-  static BonusPanelData PrepareBonusLevel(LevelRewardItem* item);
+  static BonusPanelData PrepareBonusLevel(LevelManager* manager, LevelRewardItem* item);
 
   static const engine::FieldTable<GamePanel>& Fields();
   void ReadFields(const nlohmann::json& fields, engine::ObjectReadContext& context) override;

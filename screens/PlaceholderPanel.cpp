@@ -32,7 +32,10 @@ void PlaceholderPanel::Hide(std::function<void(UiPanelBase*)> onCompleted) {
   UiPanelBase::Hide(std::move(onCompleted));
 }
 
-void PlaceholderPanel::Inject(engine::di::Resolver& resolver) { m_uiManager = resolver.TryResolve<GameUiManager>(); }
+void PlaceholderPanel::Inject(engine::di::Resolver& resolver) {
+  m_uiManager = resolver.TryResolve<GameUiManager>();
+  m_levelManager = engine::di::Lazy<LevelManager>(resolver);
+}
 
 void PlaceholderPanel::Init() {
   UiPanelBase::Init();
@@ -58,8 +61,7 @@ LevelRewardData* Schedule() {
   Game::DataManager* data = Game::DataManager::Instance();
   return data ? data->LevelRewardData() : nullptr;
 }
-LevelManager* Manager() {
-  LevelManager* manager = LevelManager::Instance();
+LevelManager* Manager(LevelManager* manager) {
   if (!manager) engine::Log::Error("PlaceholderPanel: no level manager in the game scene");
   return manager;
 }
@@ -68,13 +70,14 @@ LevelManager* Manager() {
 void PlaceholderPanel::FinishReward() {
   if (LevelRewardData* schedule = Schedule()) schedule->AddIndexLevelReward();
   // the level manager moves the player's level (and the hall of fame) on as it generates
-  if (LevelManager* manager = Manager()) manager->GenerateNextLevel();
+  if (LevelManager* manager = Manager(m_levelManager.Get())) manager->GenerateNextLevel();
   ShowPanel(GameScenes::GamePanel);
 }
 
 void PlaceholderPanel::StartBonus() {
   LevelRewardData* schedule = Schedule();
-  const BonusPanelData data = GamePanel::PrepareBonusLevel(schedule ? schedule->GetLevelRewardItem() : nullptr);
+  LevelRewardItem* item = schedule ? schedule->GetLevelRewardItem() : nullptr;
+  const BonusPanelData data = GamePanel::PrepareBonusLevel(m_levelManager.Get(), item);
   if (m_uiManager && data.isOpened) m_uiManager->SetData(data);
   if (!data.isOpened) SkipBonus();
   else ShowPanel(GameScenes::GamePanel);
@@ -83,14 +86,14 @@ void PlaceholderPanel::StartBonus() {
 // A declined offer moves the schedule past it, so the entries after it still come.
 void PlaceholderPanel::SkipBonus() {
   if (LevelRewardData* schedule = Schedule()) schedule->AddIndexLevelReward();
-  if (LevelManager* manager = Manager()) manager->GenerateNextLevel();
+  if (LevelManager* manager = Manager(m_levelManager.Get())) manager->GenerateNextLevel();
   ShowPanel(GameScenes::GamePanel);
 }
 
 void PlaceholderPanel::FinishBonus() {
   if (m_uiManager) m_uiManager->SetData({});
   GamePanel::RaiseEndBonusLevel();
-  if (LevelManager* manager = Manager()) manager->GenerateCurrentLevel();
+  if (LevelManager* manager = Manager(m_levelManager.Get())) manager->GenerateCurrentLevel();
   ShowPanel(GameScenes::GamePanel);
 }
 

@@ -3,10 +3,12 @@
 
 #include "engine/core/FieldTable.h"
 #include "engine/di/Injectable.h"
+#include "engine/di/Lazy.h"
 #include "ui_framework/UiPanelBase.h"
 #include "ui_framework/UiTweenerComponent.h"
 
 class GameUiManager;
+class LevelManager;
 
 // A panel whose own screen is still to come: a titled card whose one button carries the game's flow
 // on the way the finished panel's close will (back to the game panel, or the overlay closed).
@@ -23,6 +25,8 @@ class GameUiManager;
 class PlaceholderPanel : public Vantorel::Core::Ui::UiPanelBase, public engine::di::Injectable {
  public:
   GameUiManager* m_uiManager = nullptr;
+  // The game scene's level manager: each answer generates the level that comes next.
+  engine::di::Lazy<LevelManager> m_levelManager;
   bool m_locksTouch = false;
 
   void Inject(engine::di::Resolver& resolver) override;

@@ -47,7 +47,7 @@ void RankRewardPanel::NextButtonClick() {
   PlayThen(kStartClip, [this] {
     OnEndBonusLevel.Raise();
     const TesseraGameConfig& settings = GameSettings::Current();
-    if (LevelManager* levels = LevelManager::Instance()) {
+    if (LevelManager* levels = m_levelManager.Get()) {
       if (settings.IsEnableSaveSimple() && settings.IsFreeSaveSimple()) levels->GenerateCurrentLevel();
       else levels->GenerateNextLevel();
     }

@@ -24,7 +24,10 @@
 using Vantorel::Core::Ui::AnimType;
 using Vantorel::Core::Ui::UiPanelBase;
 
-void RewardPanelBase::Inject(engine::di::Resolver& resolver) { uiManager = resolver.TryResolve<GameUiManager>(); }
+void RewardPanelBase::Inject(engine::di::Resolver& resolver) {
+  uiManager = resolver.TryResolve<GameUiManager>();
+  m_levelManager = engine::di::Lazy<LevelManager>(resolver);
+}
 
 void RewardPanelBase::ReadFields(const nlohmann::json& json, engine::ObjectReadContext& context) {
   UiPanelBase::ReadFields(json, context);

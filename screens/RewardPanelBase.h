@@ -8,6 +8,7 @@
 #include "engine/async/RoutineHandle.h"
 #include "engine/core/Ref.h"
 #include "engine/di/Injectable.h"
+#include "engine/di/Lazy.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui_framework/UiPanelBase.h"
@@ -15,6 +16,7 @@
 #include "ui_framework/UiTweenerComponent.h"
 
 class GameUiManager;
+class LevelManager;
 class PlayerData;
 class LevelRewardData;
 class UiDataConfig;
@@ -29,6 +31,8 @@ class RewardPanelBase : public Vantorel::Core::Ui::UiPanelBase, public engine::d
 
   engine::Ref<Vantorel::Core::Ui::UiTweenerComponent> animation;
   GameUiManager* uiManager = nullptr;
+  // The game scene's level manager: the screens' answers generate the level that comes next.
+  engine::di::Lazy<LevelManager> m_levelManager;
 
   void Inject(engine::di::Resolver& resolver) override;
   bool IsInAnimation() override;

@@ -91,7 +91,7 @@ void SaveSimplePanel::Skip() {
 
 void SaveSimplePanel::Finish() {
   RaiseEndBonusLevel();
-  if (LevelManager* levels = LevelManager::Instance()) levels->GenerateCurrentLevel();
+  if (LevelManager* levels = m_levelManager.Get()) levels->GenerateCurrentLevel();
   ShowGamePanel();
 }
 

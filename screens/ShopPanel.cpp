@@ -150,7 +150,7 @@ void ShopPanel::Skip() {
       untaken.push_back(item->GetBaseSkinItem());
   if (LevelRewardData* schedule = Schedule()) schedule->SetTryBaseSkinItems(untaken);
   PlayHideThen([this] {
-    if (LevelManager* levels = LevelManager::Instance()) levels->GenerateCurrentLevel();
+    if (LevelManager* levels = m_levelManager.Get()) levels->GenerateCurrentLevel();
     ShowGamePanel();
   });
 }

@@ -19,8 +19,8 @@
 
 namespace {
 
-void RegenerateCurrentLevel() {
-  if (LevelManager* levels = LevelManager::Instance()) levels->GenerateCurrentLevel();
+void RegenerateCurrentLevel(LevelManager* levels) {
+  if (levels) levels->GenerateCurrentLevel();
 }
 
 }  // namespace
@@ -149,7 +149,7 @@ void SingleRewardPanel::CoinReward() {
   skin->Open();
   player->SubtractCrystals(Price());
   RefreshMoney(money.Get());
-  RegenerateCurrentLevel();
+  RegenerateCurrentLevel(m_levelManager.Get());
   PlayHideThen([this] { ShowGamePanel(); });
 }
 
@@ -158,7 +158,7 @@ void SingleRewardPanel::AdReward() {
   if (!skin || !Answer()) return;
   GameAnalytics::AnalyticsSelectSingleReward(true, skin);
   skin->Open();
-  RegenerateCurrentLevel();
+  RegenerateCurrentLevel(m_levelManager.Get());
   PlayHideThen([this] { ShowGamePanel(); });
 }
 
@@ -168,7 +168,7 @@ void SingleRewardPanel::Skip() {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickedButton();
   PlayHideThen([this] {
     if (LevelRewardData* schedule = Schedule()) schedule->ReturnSingleLevelReward();
-    RegenerateCurrentLevel();
+    RegenerateCurrentLevel(m_levelManager.Get());
     ShowGamePanel();
   });
 }

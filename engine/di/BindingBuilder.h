@@ -7,6 +7,7 @@
 #include "engine/di/Binding.h"
 #include "engine/di/ConstructProvider.h"
 #include "engine/di/InstanceProvider.h"
+#include "engine/di/SceneComponentProvider.h"
 #include "engine/di/TemplateComponentProvider.h"
 #include "engine/di/TemplateInstance.h"
 #include "engine/di/TypeName.h"
@@ -19,6 +20,7 @@ namespace engine::di {
 //   container.Bind<GameUiManager>().As<IInitializable, ITickable>().Eager();
 //   container.Bind<Effects>().FromComponentIn(container.NewTemplateInstance(effectsTemplate));
 //   container.Bind<float>().WithId("speed").FromValue(2.5f);
+//   container.Bind<LevelManager>().FromComponentInScene();
 // Every binding is one cached instance, made on the first request unless it is Eager().
 template <class Concrete, class... Contracts>
 class BindingBuilder {
@@ -65,6 +67,12 @@ class BindingBuilder {
   // The component of this type in a new template copy (see Container::NewTemplateInstance).
   BindingBuilder& FromComponentIn(std::shared_ptr<TemplateInstance> instance) {
     binding_.provider = std::make_shared<TemplateComponentProvider<Concrete>>(std::move(instance));
+    return *this;
+  }
+
+  // The live component of this type in the loaded scenes, found again after its scene reloads.
+  BindingBuilder& FromComponentInScene() {
+    binding_.provider = std::make_shared<SceneComponentProvider<Concrete>>();
     return *this;
   }
 

@@ -13,6 +13,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/IInitializable.h"
 #include "engine/di/ITickable.h"
+#include "engine/di/Lazy.h"
 
 namespace engine::test {
 namespace {
@@ -276,6 +277,36 @@ TEST_F(ContainerTest, BorrowedComponentReadsEmptyOnceDestroyed) {
   GameObject::Destroy(&pool->GetGameObject());
   engine.Step();
   EXPECT_EQ(container.Resolve<Pool>(), nullptr);
+}
+
+// A scene's own service, and a component that needs it but may be made before it.
+class Spawner final : public Component, public di::Injectable {
+ public:
+  void Inject(Resolver& resolver) override { pool = di::Lazy<Pool>(resolver); }
+  di::Lazy<Pool> pool;
+};
+
+TEST_F(ContainerTest, SceneComponentIsFoundOnUseAndFoundAgainOnceReplaced) {
+  Install([](Container& c) { c.Bind<Pool>().FromComponentInScene(); });
+  auto* spawner = GameObject::Create("spawner")->AddComponent<Spawner>();
+  EXPECT_EQ(spawner->pool.Get(), nullptr) << "no scene holds one yet";
+  auto* first = GameObject::Create("pool")->AddComponent<Pool>();
+  EXPECT_EQ(spawner->pool.Get(), first) << "made after the component that needs it";
+  EXPECT_EQ(container.Resolve<Pool>(), first);
+  GameObject::Destroy(&first->GetGameObject());
+  engine.Step();
+  EXPECT_EQ(spawner->pool.Get(), nullptr);
+  auto* second = GameObject::Create("pool again")->AddComponent<Pool>();
+  EXPECT_EQ(spawner->pool.Get(), second) << "as when its scene is loaded again";
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u) << "asking before the scene is there is normal";
+}
+
+TEST_F(ContainerTest, LazyDependencyWithoutBindingReadsEmptyQuietly) {
+  auto* spawner = GameObject::Create("spawner")->AddComponent<Spawner>();
+  GameObject::Create("pool")->AddComponent<Pool>();
+  EXPECT_EQ(spawner->pool.Get(), nullptr);
+  EXPECT_FALSE(spawner->pool);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
 class TemplateBindingTest : public ContainerTest {
