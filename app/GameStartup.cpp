@@ -17,10 +17,12 @@
 #include "engine/di/Container.h"
 #include "feedback/FeedbackTypes.h"
 #include "gameplay/AnimatedTutorialStage.h"
+#include "gameplay/FPS.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayInstaller.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/LevelRecipeTypes.h"
+#include "gameplay/PlayFieldCamera.h"
 #include "gameplay/PlayerController.h"
 #include "gameplay/TableView.h"
 #include "gameplay/TutorialController.h"
@@ -44,6 +46,8 @@ void GameStartup::RegisterGameTypes() {
   engine::TypeRegistry::RegisterComponent<LevelManager>("LevelManager");
   engine::TypeRegistry::RegisterComponent<PlayerController>("PlayerController");
   engine::TypeRegistry::RegisterComponent<TableView>("TableView");
+  engine::TypeRegistry::RegisterComponent<PlayFieldCamera>("PlayFieldCamera");
+  engine::TypeRegistry::RegisterComponent<FPS>("FPS");
   engine::TypeRegistry::RegisterComponent<Tutorial::TutorialController>("TutorialController");
   engine::TypeRegistry::RegisterComponent<Tutorial::FirstTutorialStage>("FirstTutorialStage");
   engine::TypeRegistry::RegisterComponent<Tutorial::SecondTutorialStage>("SecondTutorialStage");

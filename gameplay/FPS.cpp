@@ -7,13 +7,17 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 void FPS::Update() {
   deltaTime += (engine::Time::UnscaledDeltaTime() - deltaTime) * 0.1f;
   if (engine::Input::GetKeyDown(engine::KeyCode::F3)) SetVisible(!m_visible);
-  if (engine::ui::Text* label = m_label.Get(); label && m_visible) label->SetText(Label());
+  if (engine::ui::Text* label = m_label.Get(); label && m_visible) {
+    label->SetText(Label());
+    LayOut();
+  }
 }
 
 void FPS::SetVisible(bool visible) {
@@ -24,23 +28,44 @@ void FPS::SetVisible(bool visible) {
 
 // The overlay draws in screen pixels: its canvas takes the screen as its reference resolution.
 void FPS::ShowLabel() {
-  const int width = engine::Application::ScreenWidth(), height = engine::Application::ScreenHeight();
   engine::GameObject* overlay = engine::GameObject::Create("FPS Overlay", &GetTransform());
   auto* canvas = overlay->AddComponent<engine::ui::Canvas>();
-  canvas->SetReferenceResolution({static_cast<float>(width), static_cast<float>(height)});
   canvas->SetSortingOrder(1000);
+  engine::GameObject* plate = engine::GameObject::Create("Plate", &overlay->GetTransform());
+  engine::ui::RectTransform& plateRect = engine::ui::RectTransform::Of(*plate);
+  plateRect.SetAnchors({0, 1}, {0, 1});
+  plateRect.SetPivot({0, 1});
+  auto* image = plate->AddComponent<engine::ui::Image>();
+  image->SetColor(kPlateColor);
+  image->SetRaycastTarget(false);
   engine::GameObject* text = engine::GameObject::Create("Label", &overlay->GetTransform());
   engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(*text);
   rect.SetAnchors({0, 1}, {1, 1});
   rect.SetPivot({0, 1});
-  rect.SetSizeDelta({0, static_cast<float>(FontSize(height))});
   auto* label = text->AddComponent<engine::ui::Text>();
-  label->SetFontSize(FontSize(height));
   label->SetAlignment(engine::ui::Alignment::UpperLeft);
   label->SetColor(kTextColor);
   label->SetRaycastTarget(false);
   m_label = label;
+  m_plate = image;
+  m_canvas = canvas;
   m_overlay = overlay;
+  label->SetText(Label());
+  LayOut();
+}
+
+void FPS::LayOut() {
+  engine::ui::Canvas* canvas = m_canvas.Get();
+  engine::ui::Text* label = m_label.Get();
+  engine::ui::Image* plate = m_plate.Get();
+  if (!canvas || !label || !plate) return;
+  const int width = engine::Application::ScreenWidth(), height = engine::Application::ScreenHeight();
+  const float size = static_cast<float>(FontSize(height));
+  canvas->SetReferenceResolution({static_cast<float>(width), static_cast<float>(height)});
+  engine::ui::RectTransform::Of(label->GetGameObject()).SetSizeDelta({0, size});
+  label->SetFontSize(FontSize(height));
+  // the plate ends a little after the text, so it covers no more of the game than it must
+  engine::ui::RectTransform::Of(plate->GetGameObject()).SetSizeDelta({label->PreferredWidth() + size * 0.5f, size});
 }
 
 std::string FPS::Label() const {

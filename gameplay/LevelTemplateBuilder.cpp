@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include <glm/common.hpp>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "gameplay/ContainerPopIt.h"
@@ -11,6 +14,7 @@
 #include "gameplay/LevelBonusController.h"
 #include "gameplay/LevelController.h"
 #include "gameplay/LevelZone.h"
+#include "gameplay/PlayField.h"
 #include "gameplay/PopItController.h"
 #include "gameplay/PopItItem.h"
 #include "gameplay/ZoneItem.h"
@@ -98,6 +102,37 @@ void MoveToTray(engine::GameObject& root, const ToyBlueprint& blueprint, const s
     t.SetLocalScale(glm::vec3(blueprint.recipe.trayScale));
   }
 }
+
+void Encapsulate(engine::Rect& bounds, glm::vec2 min, glm::vec2 max) {
+  if (bounds.width <= 0 && bounds.height <= 0) {
+    bounds = engine::Rect{min.x, min.y, max.x - min.x, max.y - min.y};
+    return;
+  }
+  const glm::vec2 low = glm::min(bounds.Min(), min), high = glm::max(bounds.Max(), max);
+  bounds = engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// The frame's board and every part at its tray place and tray scale, in the root's x and y.
+engine::Rect FieldBounds(const ToyBlueprint& blueprint) {
+  engine::Rect bounds;
+  const glm::vec2 centre = blueprint.recipe.toyCenter;
+  if (blueprint.board) {
+    const engine::MeshBounds board = blueprint.board->Bounds();
+    Encapsulate(bounds, centre + glm::vec2(board.min), centre + glm::vec2(board.max));
+  }
+  for (size_t i = 0; i < blueprint.layout.parts.size(); ++i) {
+    const glm::vec2 tray = blueprint.layout.parts[i].tray;
+    const float scale = blueprint.recipe.trayScale;
+    if (i < blueprint.partMeshes.size() && blueprint.partMeshes[i]) {
+      const engine::MeshBounds part = blueprint.partMeshes[i]->Bounds();
+      Encapsulate(bounds, tray + glm::vec2(part.min) * scale, tray + glm::vec2(part.max) * scale);
+    } else {
+      const Polygon2D::Points& outline = blueprint.layout.parts[i].outline;
+      for (const glm::vec2& p : outline) Encapsulate(bounds, tray + p * scale, tray + p * scale);
+    }
+  }
+  return bounds;
+}
 }  // namespace
 
 void LevelTemplateBuilder::Build(engine::GameObject& root, const ToyBlueprint& blueprint) {
@@ -116,4 +151,5 @@ void LevelTemplateBuilder::Build(engine::GameObject& root, const ToyBlueprint& b
   level->m_soundDataLevel = blueprint.sounds;
   if (blueprint.recipe.bonus) root.AddComponent<LevelBonusController>()->m_rotateObject = &complete.GetTransform();
   MoveToTray(root, blueprint, parts);
+  root.AddComponent<PlayField>()->SetLocalBounds(FieldBounds(blueprint));
 }

@@ -4,6 +4,7 @@
 #include "ui_framework/AdsButton.h"
 #include "ui_framework/ButtonController.h"
 #include "ui_framework/ButtonControllerBase.h"
+#include "ui_framework/HudBand.h"
 #include "ui_framework/SafeArea.h"
 #include "ui_framework/UiAnimationComponent.h"
 #include "ui_framework/UiPanelBase.h"
@@ -22,6 +23,7 @@ void RegisterUiFrameworkTypes() {
   TypeRegistry::RegisterComponent<ButtonControllerBase>("ButtonControllerBase");
   TypeRegistry::RegisterComponent<AdsButton>("AdsButton");
   TypeRegistry::RegisterComponent<SafeArea>("SafeArea");
+  TypeRegistry::RegisterComponent<HudBand>("HudBand");
 }
 
 }  // namespace Vantorel::Core::Ui

@@ -19,7 +19,9 @@
 #include "engine/prefs/PrefsService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "gameplay/ContainerPopIt.h"
+#include "gameplay/FPS.h"
 #include "gameplay/JellyAnimation.h"
 #include "gameplay/LevelAnimation.h"
 #include "gameplay/LevelController.h"
@@ -124,6 +126,35 @@ TEST_F(GameSceneTest, NothingUnderARunningAdMovesAndItsCrossClosesIt) {
   ContainerPopIt& part = FirstPart();
   DragOntoZone(part);  // with the ad gone the same drag places the part
   EXPECT_TRUE(part.IsUse());
+}
+
+// The frame-rate overlay belongs to the game scene: F3 brings it up over the game and takes it away.
+// Its label stands on a pale plate that reaches past the text, whatever the table underneath.
+TEST_F(GameSceneTest, F3ShowsTheFrameRateOnItsPlateOverTheGame) {
+  FPS* fps = engine::GameObject::FindObjectOfType<FPS>();
+  ASSERT_NE(fps, nullptr);
+  auto& input = engine_.Service<engine::InputService>();
+  input.KeyDown(engine::KeyCode::F3);
+  engine_.Step();
+  input.KeyUp(engine::KeyCode::F3);
+  engine_.Step();
+  ASSERT_TRUE(fps->Visible());
+  engine::Transform* label = fps->GetTransform().Find("FPS Overlay/Label");
+  engine::Transform* plate = fps->GetTransform().Find("FPS Overlay/Plate");
+  ASSERT_TRUE(label && plate);
+  EXPECT_EQ(label->GetGameObject().GetComponent<engine::ui::Text>()->GetText(), fps->Label());
+  const engine::Rect text = engine::ui::RectTransform::Of(label->GetGameObject()).WorldRect();
+  const engine::Rect back = engine::ui::RectTransform::Of(plate->GetGameObject()).WorldRect();
+  const float textWidth = label->GetGameObject().GetComponent<engine::ui::Text>()->PreferredWidth();
+  EXPECT_EQ(back.y, text.y);
+  EXPECT_EQ(back.height, static_cast<float>(FPS::FontSize(960)));
+  EXPECT_GT(back.width, textWidth);
+  EXPECT_LT(back.width, 540);
+  EXPECT_EQ(back.YMax(), 960);
+  input.KeyDown(engine::KeyCode::F3);
+  engine_.Step();
+  EXPECT_FALSE(fps->Visible());
+  EXPECT_FALSE(fps->GetTransform().Find("FPS Overlay")->GetGameObject().ActiveSelf());
 }
 
 }  // namespace
