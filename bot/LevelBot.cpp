@@ -14,7 +14,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/di/Container.h"
 #include "bot/UiTapper.h"
 #include "ui_framework/GameScenes.h"
 #include "ui_framework/GameUiManager.h"
@@ -114,10 +113,7 @@ void LevelBot::Awake() {
   m_onEndLevel = {LevelController::OnEndLevel, [this] { m_endHeard = true; }};
 }
 
-GameUiManager* LevelBot::Ui() const {
-  auto* container = engine::Engine::Current().FindService<engine::di::Container>();
-  return container ? container->TryResolve<GameUiManager>() : nullptr;
-}
+GameUiManager* LevelBot::Ui() const { return m_uiManager.Get(); }
 
 UiTapper& LevelBot::Tapper() {
   if (!m_tapper) m_tapper = GetGameObject().AddComponent<UiTapper>();
@@ -192,7 +188,10 @@ void LevelBot::Start() { engine::StartRoutine(*this, Play(engine::Ref<LevelBot>(
 
 void LevelBot::OnDestroy() { m_onEndLevel.Reset(); }
 
-void LevelBot::Inject(engine::di::Resolver& resolver) { m_levelManager = engine::di::Lazy<LevelManager>(resolver); }
+void LevelBot::Inject(engine::di::Resolver& resolver) {
+  m_levelManager = engine::di::Lazy<LevelManager>(resolver);
+  m_uiManager = engine::di::Lazy<GameUiManager>(resolver);
+}
 
 LevelController* LevelBot::CurrentLevel() const {
   LevelManager* manager = m_levelManager.Get();

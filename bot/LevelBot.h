@@ -53,6 +53,8 @@ class LevelBot : public engine::Component, public engine::di::Injectable {
   int m_overlayEvery = 7;        // 0: never
   // The game scene's level manager, from the container: the level on screen is its current one.
   engine::di::Lazy<LevelManager> m_levelManager;
+  // The panel manager, from the container: which screen is on top.
+  engine::di::Lazy<GameUiManager> m_uiManager;
   void Inject(engine::di::Resolver& resolver) override;
 
   bool IsDone() const { return m_done; }

@@ -22,6 +22,7 @@
 #include "gameplay/LevelFlowEvents.h"
 #include "gameplay/LevelController.h"
 #include "gameplay/LevelManager.h"
+#include "gameplay/CrystalFlights.h"
 #include "gameplay/PopItCrystals.h"
 #include "ui_framework/GameUiManager.h"
 
@@ -32,17 +33,6 @@ void CheckVersion(int version) {
   if (version < 1 || version > 5) throw std::out_of_range("levelRewardVersion is out of range: " + std::to_string(version));
 }
 
-// A crystal in the air until its flight reports back, or until the flight itself is gone (the
-// run ended first): the flow between levels waits on these.
-struct InFlightTicket {
-  bool landed = false;
-  InFlightTicket() { PopItCrystals::FlightStarted(); }
-  ~InFlightTicket() { Land(); }
-  void Land() {
-    if (!landed) PopItCrystals::FlightLanded();
-    landed = true;
-  }
-};
 
 }  // namespace
 
@@ -51,6 +41,7 @@ void CoinManager::Inject(engine::di::Resolver& resolver) {
   uiManager = resolver.TryResolve<GameUiManager>();
   effectManager = resolver.TryResolve<Vantorel::Core::Effects::EffectManager>();
   m_levelManager = engine::di::Lazy<LevelManager>(resolver);
+  crystalFlights = resolver.TryResolve<CrystalFlights>();
 }
 
 LevelController* CoinManager::CurrentLevel() const {
@@ -133,12 +124,12 @@ void CoinManager::SpawnCrystal(engine::Transform& from) {
   engine::GameObject* end = engine::GameObject::Create("Crystal End", &panel->GetTransform());
   end->GetTransform().SetLocalPosition(glm::vec3(0, 0, -endPointDistance));
 
-  auto ticket = std::make_shared<InFlightTicket>();
+  auto ticket = crystalFlights ? crystalFlights->TakeOff() : std::make_shared<CrystalFlights::Ticket>();
   engine::Ref<CoinManager> self(this);
   collectController->ResourceFlight(Vantorel::Core::Effects::CollectEffect::CollectTypeFly::WorldToUi,
                                     start->GetTransform(), end->GetTransform(), 1, nullptr, nullptr,
                                     [self, ticket](float val) {
-                                      if (ticket->landed) return;
+                                      if (ticket->Landed()) return;
                                       ++m_stats.landed;
                                       if (CoinManager* manager = self.Get())
                                         manager->CheckCrystalsInFlight(val);

@@ -8,6 +8,7 @@
 #include "engine/di/Injectable.h"
 #include "engine/di/Lazy.h"
 
+class CrystalFlights;
 class GameUiManager;
 class LevelController;
 class LevelManager;
@@ -56,6 +57,8 @@ class CoinManager : public SingletonComponent<CoinManager>, public engine::di::I
   Vantorel::Core::Effects::EffectManager* effectManager = nullptr;
   // The game scene's level manager: crystals belong to its current level.
   engine::di::Lazy<LevelManager> m_levelManager;
+  // Each crystal counts there from take-off to landing.
+  CrystalFlights* crystalFlights = nullptr;
 
   void SpawnCrystal(engine::Transform& from);
   // Throws std::out_of_range when the remote levelRewardVersion is not one of 1..5.

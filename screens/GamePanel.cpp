@@ -33,7 +33,7 @@
 #include "gameplay/LevelFlowEvents.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/PlayerController.h"
-#include "gameplay/PopItCrystals.h"
+#include "gameplay/CrystalFlights.h"
 #include "ui_framework/GameScenes.h"
 #include "ui_framework/GameUiManager.h"
 
@@ -107,10 +107,6 @@ void GamePanel::RegisterOperations() {
   engine::Operations::Register<GamePanel>("GenerateNextBonusLevel", [](GamePanel& p) { p.GenerateNextBonusLevel(); });
 }
 
-bool GamePanel::IsCrystalFlight() {
-  return crystalFlightCheck ? crystalFlightCheck() : PopItCrystals::IsAnyInFlight();
-}
-
 void GamePanel::RaiseEndBonusLevel() {
   OnEndBonusLevel.Raise();
   LevelFlowEvents::OnBonusLevelEnded.Raise();
@@ -119,6 +115,7 @@ void GamePanel::RaiseEndBonusLevel() {
 void GamePanel::Inject(engine::di::Resolver& resolver) {
   uiManager = resolver.TryResolve<GameUiManager>();
   m_levelManager = engine::di::Lazy<LevelManager>(resolver);
+  crystalFlights = resolver.TryResolve<CrystalFlights>();
 }
 
 void GamePanel::OnEnable() {
@@ -295,7 +292,7 @@ engine::Task<> GamePanel::OnEndLevelAsync(engine::Ref<GamePanel> self, engine::C
       co_return;
     }
   }
-  co_await WaitEndLevelAndCrystals(token);
+  co_await WaitEndLevelAndCrystals(self->crystalFlights, token);
   if (!self) co_return;
   if (self->ProcessNextLevelAnimation()) {
     co_await WaitClip(self, token);
@@ -355,10 +352,10 @@ bool GamePanel::ProcessBonusPanel() {
   }
 }
 
-engine::Task<> GamePanel::WaitEndLevelAndCrystals(engine::CancellationToken token) {
+engine::Task<> GamePanel::WaitEndLevelAndCrystals(const CrystalFlights* flights, engine::CancellationToken token) {
   const UiDataConfig* config = Config();
   co_await engine::Delay(config ? config->AfterEndLevelTime() : 1000, token);
-  while (IsCrystalFlight()) co_await engine::Delay(kCrystalPollMs, token);
+  while (flights && flights->IsAnyInFlight()) co_await engine::Delay(kCrystalPollMs, token);
 }
 
 // The clips that lead on (next-level reward, colour set, bonus end, clean screen) are followed
@@ -370,12 +367,12 @@ engine::Task<> GamePanel::WaitClip(engine::Ref<GamePanel> self, engine::Cancella
 
 engine::Task<> GamePanel::OpenAfterWaits(engine::Ref<GamePanel> self, std::string panel, engine::CancellationToken token) {
   if (panel != GameScenes::ShopPanel) self->HideCoins();
-  co_await WaitEndLevelAndCrystals(token);
+  co_await WaitEndLevelAndCrystals(self->crystalFlights, token);
   if (self && self->uiManager) self->uiManager->ShowUiPanel(panel, true);
 }
 
 engine::Task<> GamePanel::ProcessColorsAsync(engine::Ref<GamePanel> self, engine::CancellationToken token) {
-  co_await WaitEndLevelAndCrystals(token);
+  co_await WaitEndLevelAndCrystals(self->crystalFlights, token);
   if (!self) co_return;
   LevelRewardData* schedule = Schedule();
   LevelRewardItem* item = schedule ? schedule->GetLevelRewardItem() : nullptr;
@@ -556,7 +553,7 @@ void GamePanel::GenerateNextBonusLevel() {
 
 engine::Task<> GamePanel::ProcessFastBonusLevel(engine::Ref<GamePanel> self, engine::CancellationToken token) {
   self->HideCoins();
-  co_await WaitEndLevelAndCrystals(token);
+  co_await WaitEndLevelAndCrystals(self->crystalFlights, token);
   if (!self) co_return;
   self->PlayClip(kClipCleanScreen);
   co_await WaitClip(self, token);
@@ -633,7 +630,8 @@ engine::Task<> GamePanel::EndBonusLevel(engine::Ref<GamePanel> self, engine::Can
   co_await engine::Delay(Config() ? Config()->AfterEndLevelTime() : 1000, token);
   if (!self) co_return;
   self->AdvanceAfterBonus();
-  while (IsCrystalFlight()) co_await engine::Delay(kCrystalPollMs, token);
+  while (self && self->crystalFlights && self->crystalFlights->IsAnyInFlight())
+    co_await engine::Delay(kCrystalPollMs, token);
   if (!self) co_return;
   UnlockTouch();
   self->PlayClip(kClipBonusEnd);
@@ -650,7 +648,7 @@ engine::Task<> GamePanel::EndBonusLevelAndShow(engine::Ref<GamePanel> self, std:
   self->m_onBonusStress.Reset();
   self->HideWidgets();
   self->HideCoins();
-  co_await WaitEndLevelAndCrystals(token);
+  co_await WaitEndLevelAndCrystals(self->crystalFlights, token);
   if (self && self->uiManager) self->uiManager->ShowUiPanel(panel, true);
 }
 

@@ -14,6 +14,7 @@
 #include "ui_framework/UiPanelBase.h"
 
 class CoinsSimplePanel;
+class CrystalFlights;
 class GameUiManager;
 class LevelManager;
 class LevelRewardItem;
@@ -60,10 +61,8 @@ class GamePanel : public Vantorel::Core::Ui::UiPanelBase, public engine::di::Inj
   // The game scene's level manager, from the container.
   engine::di::Lazy<LevelManager> m_levelManager;
 
-  // Whether crystals are still on their way to the counter: the crystals in the air, unless a test
-  // or tool puts its own check in.
-  static void SetCrystalFlightCheck(std::function<bool()> check) { crystalFlightCheck = std::move(check); }
-  static bool IsCrystalFlight();
+  // The crystals in the air, from the container: the flow between levels waits for them to land.
+  CrystalFlights* crystalFlights = nullptr;
   // The end of a bonus level, for the panel's listeners and for the scene below it.
   static void RaiseEndBonusLevel();
 
@@ -101,7 +100,7 @@ class GamePanel : public Vantorel::Core::Ui::UiPanelBase, public engine::di::Inj
  private:
   static engine::Task<> InitAsync(engine::Ref<GamePanel> self, engine::CancellationToken token);
   static engine::Task<> OnEndLevelAsync(engine::Ref<GamePanel> self, engine::CancellationToken token);
-  static engine::Task<> WaitEndLevelAndCrystals(engine::CancellationToken token);
+  static engine::Task<> WaitEndLevelAndCrystals(const CrystalFlights* flights, engine::CancellationToken token);
   static engine::Task<> WaitClip(engine::Ref<GamePanel> self, engine::CancellationToken token);
   static engine::Task<> GenerateNextLevelAsync(engine::Ref<GamePanel> self, engine::CancellationToken token);
   static engine::Task<> OpenAfterWaits(engine::Ref<GamePanel> self, std::string panel, engine::CancellationToken token);
@@ -137,8 +136,6 @@ class GamePanel : public Vantorel::Core::Ui::UiPanelBase, public engine::di::Inj
   void HideWidgets();
   void HideCoins();
   void EndFlow() { m_inFlow = false; }
-
-  static inline std::function<bool()> crystalFlightCheck;
 
   bool objectsHide = false;
   bool m_inFlow = false;

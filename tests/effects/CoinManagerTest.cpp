@@ -15,7 +15,7 @@
 #include "gameplay/LevelFlowEvents.h"
 #include "screens/GamePanel.h"
 #include "core/SaveService.h"
-#include "gameplay/PopItCrystals.h"
+#include "gameplay/CrystalFlights.h"
 #include "tests/gameplay/LevelFixture.h"
 
 namespace {
@@ -68,10 +68,8 @@ class CoinManagerTest : public LevelFixture {
     holderOfCoins->SetActive(true);
     CoinManager::ResetRunStats();
   }
-  void TearDown() override {
-    PopItCrystals::ResetFlights();
-    LevelFixture::TearDown();
-  }
+  // The crystals in the air, as the game's installer binds them.
+  bool AnyInFlight() { return engine.Service<engine::di::Container>().Resolve<CrystalFlights>()->IsAnyInFlight(); }
 
   LevelController& Level(int crystals) {
     LevelController& level = Generate({.columns = 3, .rows = 2, .bubblesPerSide = 2, .countCrystal = crystals});
@@ -97,13 +95,13 @@ TEST_F(CoinManagerTest, EveryCrystalIsCreditedWhenItLandsAndTheLastOneEndsTheFli
   EXPECT_EQ(started.count, 5);
   EXPECT_EQ(Crystals(), 0) << "nothing is credited before a crystal lands";
   EXPECT_TRUE(coins->IsFlight());
-  EXPECT_TRUE(PopItCrystals::IsAnyInFlight());
+  EXPECT_TRUE(AnyInFlight());
   Seconds(1.5);
   EXPECT_EQ(Crystals(), 50);
   EXPECT_EQ(landed.count, 5);
   EXPECT_EQ(ended.count, 1);
   EXPECT_FALSE(coins->IsFlight());
-  EXPECT_FALSE(PopItCrystals::IsAnyInFlight());
+  EXPECT_FALSE(AnyInFlight());
   EXPECT_EQ(CoinManager::RunStats().crystalBubblesPopped, 5);
   EXPECT_EQ(CoinManager::RunStats().credited, 50);
 }
@@ -125,7 +123,7 @@ TEST_F(CoinManagerTest, WithoutCurrencyNothingFliesAndEveryLandingIsToldAtOnce) 
   EXPECT_EQ(landed.count, 1);
   EXPECT_EQ(started.count, 0);
   EXPECT_FALSE(coins->IsFlight());
-  EXPECT_FALSE(PopItCrystals::IsAnyInFlight());
+  EXPECT_FALSE(AnyInFlight());
   Seconds(2);
   EXPECT_EQ(Crystals(), 0);
 }
@@ -141,24 +139,24 @@ TEST_F(CoinManagerTest, ACrystalInTheAirWhenTheNextLevelComesIsStillCreditedOnce
   Level(2);
   CrystalBubbles().front()->Pop();
   Seconds(0.3);
-  ASSERT_TRUE(PopItCrystals::IsAnyInFlight());
+  ASSERT_TRUE(AnyInFlight());
   manager->GenerateLevel();  // the old level and its bubbles are gone
   Seconds(2);
   EXPECT_EQ(Crystals(), 10);
   EXPECT_EQ(CoinManager::RunStats().landed, 1);
-  EXPECT_FALSE(PopItCrystals::IsAnyInFlight());
+  EXPECT_FALSE(AnyInFlight());
 }
 
 TEST_F(CoinManagerTest, ACrystalWhoseCounterIsUnloadedInFlightIsStillCreditedOnce) {
   Level(2);
   CrystalBubbles().front()->Pop();
   Seconds(0.5);
-  ASSERT_TRUE(PopItCrystals::IsAnyInFlight());
+  ASSERT_TRUE(AnyInFlight());
   engine::GameObject::Destroy(canvas);
   Seconds(2);
   EXPECT_EQ(Crystals(), 10);
   EXPECT_EQ(CoinManager::RunStats().landed, 1);
-  EXPECT_FALSE(PopItCrystals::IsAnyInFlight());
+  EXPECT_FALSE(AnyInFlight());
 }
 
 TEST_F(CoinManagerTest, ACounterAPanelNamesIsPreferredToTheOneFoundByName) {
