@@ -1,6 +1,8 @@
 #include "screens/GamePanel.h"
 
+#include "screens/BonusLevelProgress.h"
 #include "screens/CoinsSimplePanel.h"
+#include "screens/GamePanelVersions.h"
 #include "screens/SimplePointsCounter.h"
 #include "screens/SimpleTitle.h"
 
@@ -18,6 +20,9 @@
 #include "content/LevelRewardData.h"
 #include "content/LevelRewardItem.h"
 #include "content/PlayerData.h"
+#include "content/PopItSkinData.h"
+#include "content/TableSkinData.h"
+#include "core/SaveService.h"
 #include "content/TesseraGameConfig.h"
 #include "content/UiDataConfig.h"
 #include "engine/async/Delay.h"
@@ -63,6 +68,40 @@ LevelHallFameData* HallFame() {
   return data ? data->LevelHallFameData() : nullptr;
 }
 
+std::vector<BaseSkinItem*> TriedTables() {
+  Game::DataManager* data = Game::DataManager::Instance();
+  ::TableSkinData* skins = data ? data->TableSkinData() : nullptr;
+  return skins ? skins->GetTryTableSkinItems() : std::vector<BaseSkinItem*>{};
+}
+
+std::vector<BaseSkinItem*> TriedPopIts() {
+  Game::DataManager* data = Game::DataManager::Instance();
+  ::PopItSkinData* skins = data ? data->PopItSkinData() : nullptr;
+  return skins ? skins->GetTryPopItSkinItems() : std::vector<BaseSkinItem*>{};
+}
+
+std::vector<LevelRewardItem*> OpenedRewards() {
+  LevelRewardData* schedule = Schedule();
+  return schedule ? schedule->GetOpenHallFameDataReward() : std::vector<LevelRewardItem*>{};
+}
+
+std::vector<LevelRewardItem*> ClosedRewards() {
+  LevelRewardData* schedule = Schedule();
+  return schedule ? schedule->GetCloseHallFameDataReward() : std::vector<LevelRewardItem*>{};
+}
+
+// The hall-of-fame rewards that bring a rank.
+std::vector<LevelRewardItem*> WithRank(std::vector<LevelRewardItem*> items) {
+  std::erase_if(items, [](const LevelRewardItem* item) {
+    return !item || !item->m_hallFameReward || !item->m_hallFameReward->RankReward();
+  });
+  return items;
+}
+
+void SetBadge(engine::GameObject* badge, bool lit) {
+  if (badge) badge->SetActive(lit);
+}
+
 void ClickSound() {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickedButton();
 }
@@ -80,6 +119,8 @@ void UnlockTouch() {
 const engine::FieldTable<GamePanel>& GamePanel::Fields() {
   static const auto table = engine::FieldTable<GamePanel>()
                                 .Inherit(UiPanelBase::Fields())
+                                .Add("gamePanelVersions", &GamePanel::gamePanelVersions)
+                                .Add("bonusLevelProgress", &GamePanel::bonusLevelProgress)
                                 .Add("coinsSimplePanel", &GamePanel::coinsSimplePanel)
                                 .Add("simpleTitle", &GamePanel::simpleTitle)
                                 .Add("simplePointsCounter", &GamePanel::simplePointsCounter)
@@ -127,7 +168,9 @@ void GamePanel::OnDisable() { m_onEndLevel.Reset(); }
 void GamePanel::OnDestroy() {
   m_lifetime.Cancel();
   m_onValueStress.Reset();
-  m_onBonusStress.Reset();
+  StopBonusBar();
+  m_onCompleteMerge.Reset();
+  m_onTitleFaded.Reset();
   m_closeHandler.Reset();
   if (PlayerController* controller = engine::GameObject::FindObjectOfType<PlayerController>()) controller->OnHidePanel();
   OnHidePanel.Raise();
@@ -190,6 +233,7 @@ void GamePanel::Init() {
 engine::Task<> GamePanel::InitAsync(engine::Ref<GamePanel> self, engine::CancellationToken token) {
   if (!self) co_return;
   self->m_inFlow = false;
+  self->InitNewRewards();
   if (auto* raycaster = self->GetGameObject().GetComponent<engine::ui::GraphicRaycaster>())
     if (PlayerController* controller = engine::GameObject::FindObjectOfType<PlayerController>())
       controller->OnInitGraphicRaycaster(raycaster);
@@ -256,6 +300,88 @@ void GamePanel::ShowObjectsState(bool state) {
     clips->PlayByIndex(kClipShowAfterCustomize, shown);
   else
     clips->PlayByType(Vantorel::Core::Ui::AnimType::Show, shown);
+}
+
+// --- new content behind the optional buttons ------------------------------------------------
+
+void GamePanel::SaveCustomizeSkins() {
+  lastSkins = TriedTables();
+  lastBackSkins = TriedPopIts();
+}
+
+void GamePanel::SaveAchievements() {
+  lastOpenedAchievements = OpenedRewards();
+  lastClosedAchievements = ClosedRewards();
+}
+
+void GamePanel::SaveRanks() {
+  lastOpenedRanks = WithRank(OpenedRewards());
+  lastClosedRanks = WithRank(ClosedRewards());
+}
+
+void GamePanel::ForgetSnapshots() {
+  lastSkins.reset();
+  lastBackSkins.reset();
+  lastOpenedAchievements.reset();
+  lastClosedAchievements.reset();
+  lastOpenedRanks.reset();
+  lastClosedRanks.reset();
+}
+
+bool GamePanel::IsNewSkinsAvailable() {
+  if (!lastSkins || !lastBackSkins) {
+    SaveCustomizeSkins();
+    return false;
+  }
+  const Skins tables = TriedTables(), popIts = TriedPopIts();
+  if (tables.empty() && popIts.empty()) return false;
+  return !(*lastSkins == tables && *lastBackSkins == popIts);
+}
+
+bool GamePanel::IsNewRewardsAvailable() {
+  if (!lastOpenedAchievements || !lastClosedAchievements) {
+    SaveAchievements();
+    return false;
+  }
+  const Rewards opened = OpenedRewards();
+  if (opened.empty()) return false;
+  return !(*lastOpenedAchievements == opened && *lastClosedAchievements == ClosedRewards());
+}
+
+// Lights once per installation.
+bool GamePanel::IsNewRankAvailable() {
+  int shown = 0;
+  if (!SaveService::TryGetSavedIntValue(kRankShowKey, shown)) SaveService::SaveIntValue(kRankShowKey, 0);
+  if (shown == 1) return false;
+  if (!lastOpenedRanks || !lastClosedRanks) {
+    SaveRanks();
+    return false;
+  }
+  const Rewards opened = WithRank(OpenedRewards()), closed = WithRank(ClosedRewards());
+  if (opened.empty() || closed.empty() || (*lastOpenedRanks == opened && *lastClosedRanks == closed)) return false;
+  SaveService::SaveIntValue(kRankShowKey, 1);
+  return true;
+}
+
+// Every check runs, with or without its badge on screen, so each snapshot is taken in time.
+void GamePanel::InitNewRewards() {
+  const GamePanelVersions* versions = gamePanelVersions.Get();
+  const bool skins = IsNewSkinsAvailable();
+  if (versions) SetBadge(versions->NewShopButton(), skins);
+  const bool collection = IsNewRewardsAvailable();
+  if (versions) SetBadge(versions->NewSimpleCollection(), collection);
+  const bool progress = IsNewRewardsAvailable();
+  if (versions) SetBadge(versions->NewProgressWithRanksAndSimples(), progress);
+  const bool rank = IsNewRankAvailable();
+  if (versions) SetBadge(versions->NewRankProgressButton(), rank);
+  int last = 0;
+  const bool known = SaveService::TryGetSavedIntValue(kLastLevelKey, last);
+  SaveService::SaveIntValue(kLastLevelKey, PlayerLevel());
+  if (known && last != PlayerLevel()) {
+    SaveAchievements();
+    SaveRanks();
+    SaveCustomizeSkins();
+  }
 }
 
 // --- the end of a level ---------------------------------------------------------------------
@@ -465,7 +591,7 @@ void GamePanel::OnFullProgressBar() {
       if (engine::GameObject* next = m_useNextBonusLevelButton.Get()) next->SetActive(true);
       break;
   }
-  m_onBonusStress.Reset();
+  StopBonusBar();
 }
 
 void GamePanel::UserClickNextLevel() {
@@ -507,10 +633,27 @@ void GamePanel::OpenOverlay(const std::string& panel, bool replayReturn) {
   uiManager->ShowUiPanel(panel, false);
 }
 
-void GamePanel::CustomizeButtonClick() { OpenOverlay(GameScenes::CustomizePanel, false); }
-void GamePanel::SimpleCollectionButtonClick() { OpenOverlay(GameScenes::SimpleCollectionPanel, true); }
-void GamePanel::RankCollectionButtonClick() { OpenOverlay(GameScenes::ProgressWithRanksPanel, false); }
-void GamePanel::ProgressWithRanksAndSimplesButtonClick() { OpenOverlay(GameScenes::ProgressWithRanksAndSimplesPanel, true); }
+// Each screen's visit brings its snapshot up to date, so its badge goes out at the next level.
+void GamePanel::CustomizeButtonClick() {
+  OpenOverlay(GameScenes::CustomizePanel, false);
+  SaveCustomizeSkins();
+}
+
+void GamePanel::SimpleCollectionButtonClick() {
+  SaveAchievements();
+  OpenOverlay(GameScenes::SimpleCollectionPanel, true);
+}
+
+void GamePanel::RankCollectionButtonClick() {
+  SaveRanks();
+  OpenOverlay(GameScenes::ProgressWithRanksPanel, false);
+}
+
+void GamePanel::ProgressWithRanksAndSimplesButtonClick() {
+  SaveAchievements();
+  SaveRanks();
+  OpenOverlay(GameScenes::ProgressWithRanksAndSimplesPanel, true);
+}
 
 // The settings panel gives touch back itself when it closes; nothing here re-initialises.
 void GamePanel::SettingsButtonClick() {
@@ -567,11 +710,58 @@ void GamePanel::StartBonusLevel(const BonusPanelData& data) {
   objectsHide = true;
   OnStartBonusLevel.Raise(data);
   if (data.levelBonusItemInfo) LevelFlowEvents::OnBonusLevelStarted.Raise(*data.levelBonusItemInfo);
-  // the stress of the bonus level ends it, as the bonus progress bar reports it full
-  m_onBonusStress = {LevelBonusController::OnValueStress, [this](float v) {
-                       if (v == 0.0f || v == 1.0f) OnFullProgressBar();
-                     }};
-  if (!Settings().IsEnablePuzzleBonus() && data.levelBonusItemInfo) SetTitle(data.levelBonusItemInfo->levelNameAfterMerge);
+  if (Settings().IsEnablePuzzleBonus()) {
+    // the toy comes in parts: the bar waits until they are merged and the title has changed
+    m_onCompleteMerge = {PlayerController::OnCompleteMerge, [this](ContainerPopIt&, bool done) { CompleteMerge(done); }};
+    return;
+  }
+  StartBonusBar();
+  if (SimplePointsCounter* counter = simplePointsCounter.Get()) counter->Show(false);
+  if (data.levelBonusItemInfo) SetTitle(data.levelBonusItemInfo->levelNameAfterMerge);
+  m_onCompleteMerge.Reset();
+}
+
+void GamePanel::CompleteMerge(bool done) {
+  if (!done) return;
+  m_onCompleteMerge.Reset();
+  SimpleTitle* title = simpleTitle.Get();
+  if (!title) {
+    CompleteFade();
+    return;
+  }
+  m_onTitleFaded = {title->OnFadeCompleted, [this] { CompleteFade(); }};
+  title->Fade();
+}
+
+void GamePanel::CompleteFade() {
+  m_onTitleFaded.Reset();
+  if (const BonusPanelData* bonus = OpenedBonus())
+    if (bonus->levelBonusItemInfo) SetTitle(bonus->levelBonusItemInfo->levelNameAfterMerge);
+  StartBonusBar();
+  if (SimpleTitle* title = simpleTitle.Get()) title->UnFade();
+  if (SimplePointsCounter* counter = simplePointsCounter.Get()) counter->Show(false);
+}
+
+void GamePanel::StartBonusBar() {
+  BonusLevelProgress* bar = bonusLevelProgress.Get();
+  if (!bar) {
+    // without a bar on screen the bonus level's own stress says when it is full, as the bar would
+    m_onBonusStress = {LevelBonusController::OnValueStress, [this](float v) {
+                         if (v == 0.0f || v == 1.0f) OnFullProgressBar();
+                       }};
+    return;
+  }
+  m_onBarFull = {bar->OnFullProgressBar, [this] { OnFullProgressBar(); }};
+  try {
+    bar->Show();
+  } catch (const std::out_of_range& error) {
+    engine::Log::Error(std::string("GamePanel: ") + error.what() + "; the bonus bar stays hidden");
+  }
+}
+
+void GamePanel::StopBonusBar() {
+  m_onBarFull.Reset();
+  m_onBonusStress.Reset();
 }
 
 void GamePanel::StartReplayBonusLevel(const BonusPanelData& data) {
@@ -624,7 +814,7 @@ void GamePanel::AdvanceAfterBonus() const {
 }
 
 engine::Task<> GamePanel::EndBonusLevel(engine::Ref<GamePanel> self, engine::CancellationToken token) {
-  self->m_onBonusStress.Reset();
+  self->StopBonusBar();
   self->HideWidgets();
   self->HideCoins();
   co_await engine::Delay(Config() ? Config()->AfterEndLevelTime() : 1000, token);
@@ -645,7 +835,8 @@ engine::Task<> GamePanel::EndBonusLevelAndShow(engine::Ref<GamePanel> self, std:
   if (save && bonus && bonus->levelHallFameItem && Settings().IsEnableSaveSimple() && Settings().IsFreeSaveSimple())
     bonus->levelHallFameItem->Save();
   self->AdvanceAfterBonus();
-  self->m_onBonusStress.Reset();
+  self->StopBonusBar();
+  if (BonusLevelProgress* bar = self->bonusLevelProgress.Get()) bar->Hide();
   self->HideWidgets();
   self->HideCoins();
   co_await WaitEndLevelAndCrystals(self->crystalFlights, token);
@@ -660,8 +851,10 @@ void GamePanel::UserClickFinishButton() {
 engine::Task<> GamePanel::EndReplayBonusLevel(engine::Ref<GamePanel> self, engine::CancellationToken token) {
   if (self->uiManager) {
     const std::string last = self->uiManager->LastPanel();
-    if (last == GameScenes::SimpleCollectionPanel || last == GameScenes::ProgressWithRanksAndSimplesPanel)
+    if (last == GameScenes::SimpleCollectionPanel || last == GameScenes::ProgressWithRanksAndSimplesPanel) {
+      SaveAchievements();
       self->OpenOverlay(last, true);
+    }
   }
   co_await engine::Delay(300, token);
   RaiseEndBonusLevel();

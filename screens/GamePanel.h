@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Task.h"
@@ -13,7 +15,11 @@
 #include "ui_framework/UiAnimationComponent.h"
 #include "ui_framework/UiPanelBase.h"
 
+class BaseSkinItem;
+class BonusLevelProgress;
+class GamePanelVersions;
 class CoinsSimplePanel;
+class ContainerPopIt;
 class CrystalFlights;
 class GameUiManager;
 class LevelManager;
@@ -51,6 +57,8 @@ class GamePanel : public Vantorel::Core::Ui::UiPanelBase, public engine::di::Inj
   static inline engine::Event<> OnEndBonusLevelBaseStress;
   static inline engine::Event<> EndGameOnButtonClick;
 
+  engine::Ref<GamePanelVersions> gamePanelVersions;
+  engine::Ref<BonusLevelProgress> bonusLevelProgress;
   engine::Ref<CoinsSimplePanel> coinsSimplePanel;
   engine::Ref<SimpleTitle> simpleTitle;
   engine::Ref<SimplePointsCounter> simplePointsCounter;
@@ -87,6 +95,21 @@ class GamePanel : public Vantorel::Core::Ui::UiPanelBase, public engine::di::Inj
   // puzzle on). An item that is neither a bonus nor a hall-of-fame reward gives a closed record.
   static BonusPanelData PrepareBonusLevel(LevelManager* manager, LevelRewardItem* item);
 
+  // What the player had last seen behind the optional buttons, kept across reloads of the panel:
+  // a badge lights when the game's state differs from its snapshot.
+  static void SaveCustomizeSkins();
+  static void SaveAchievements();
+  static void SaveRanks();
+  static bool IsNewSkinsAvailable();
+  static bool IsNewRewardsAvailable();
+  static bool IsNewRankAvailable();
+  // Lights or puts out each badge, then retakes the snapshots when the level has changed since.
+  void InitNewRewards();
+  // As at program start: no snapshot taken yet.
+  static void ForgetSnapshots();
+  static constexpr const char* kRankShowKey = "RankShow";
+  static constexpr const char* kLastLevelKey = "LastLevel";
+
   static const engine::FieldTable<GamePanel>& Fields();
   void ReadFields(const nlohmann::json& fields, engine::ObjectReadContext& context) override;
   static void RegisterOperations();
@@ -118,6 +141,11 @@ class GamePanel : public Vantorel::Core::Ui::UiPanelBase, public engine::di::Inj
   void OnBonusLevelEnded();
   void StartBonusLevel(const BonusPanelData& data);
   void StartReplayBonusLevel(const BonusPanelData& data);
+  void CompleteMerge(bool done);
+  void CompleteFade();
+  // The bonus bar comes up and its end ends the bonus level.
+  void StartBonusBar();
+  void StopBonusBar();
   void GenerateNextLevel();
   void ShowObjectsState(bool state);
   bool ProcessStartAnimation(LevelRewardItem* item) const;
@@ -137,11 +165,20 @@ class GamePanel : public Vantorel::Core::Ui::UiPanelBase, public engine::di::Inj
   void HideCoins();
   void EndFlow() { m_inFlow = false; }
 
+  using Rewards = std::vector<LevelRewardItem*>;
+  using Skins = std::vector<BaseSkinItem*>;
+  static inline std::optional<Skins> lastSkins, lastBackSkins;
+  static inline std::optional<Rewards> lastOpenedAchievements, lastClosedAchievements;
+  static inline std::optional<Rewards> lastOpenedRanks, lastClosedRanks;
+
   bool objectsHide = false;
   bool m_inFlow = false;
   engine::CancellationTokenSource m_lifetime;
   engine::Subscription<> m_onEndLevel;
   engine::Subscription<float> m_onValueStress;
   engine::Subscription<float> m_onBonusStress;
+  engine::Subscription<> m_onBarFull;
+  engine::Subscription<ContainerPopIt&, bool> m_onCompleteMerge;
+  engine::Subscription<> m_onTitleFaded;
   engine::Subscription<const std::string&> m_closeHandler;
 };

@@ -3,9 +3,12 @@
 #include "engine/core/TypeRegistry.h"
 #include "screens/AchievementRank.h"
 #include "screens/BonusLevelPanel.h"
+#include "screens/BonusLevelProgress.h"
 #include "screens/CoinsSimplePanel.h"
 #include "screens/GamePanel.h"
+#include "screens/GamePanelVersions.h"
 #include "screens/SimplePointsCounter.h"
+#include "screens/SimpleEvent.h"
 #include "screens/SimpleTitle.h"
 #include "screens/CustomizePanel.h"
 #include "screens/LoadingManager.h"
@@ -46,7 +49,10 @@ void RegisterScreensTypes() {
   engine::TypeRegistry::RegisterComponent<UI::RankItem>("RankItem");
   engine::TypeRegistry::RegisterComponent<ProgressWithRanksPanel>("ProgressWithRanksPanel");
   engine::TypeRegistry::RegisterComponent<GamePanel>("GamePanel");
+  engine::TypeRegistry::RegisterComponent<GamePanelVersions>("GamePanelVersions");
   engine::TypeRegistry::RegisterComponent<SimpleTitle>("SimpleTitle");
+  engine::TypeRegistry::RegisterComponent<SimpleEvent>("SimpleEvent");
+  engine::TypeRegistry::RegisterComponent<BonusLevelProgress>("BonusLevelProgress");
   engine::TypeRegistry::RegisterComponent<SimplePointsCounter>("SimplePointsCounter");
   engine::TypeRegistry::RegisterComponent<CoinsSimplePanel>("CoinsSimplePanel");
   engine::TypeRegistry::RegisterComponent<RankCollectionItemSimple>("RankCollectionItemSimple");
@@ -54,6 +60,7 @@ void RegisterScreensTypes() {
   engine::TypeRegistry::RegisterComponent<RankCollectionPanel>("RankCollectionPanel");
   PlaceholderPanel::RegisterOperations();
   GamePanel::RegisterOperations();
+  SimpleEvent::RegisterOperations();
   RankCollectionPanel::RegisterOperations();
   ProgressWithRanksPanel::RegisterOperations();
   Tab::RegisterOperations();

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "screens/BonusLevelProgress.h"
 
 const engine::FieldTable<SimplePointsCounter>& SimplePointsCounter::Fields() {
   static const auto table = engine::FieldTable<SimplePointsCounter>()
@@ -28,6 +29,11 @@ const engine::FieldTable<SimplePointsCounter>& SimplePointsCounter::Fields() {
 
 void SimplePointsCounter::ReadFields(const nlohmann::json& json, engine::ObjectReadContext& context) {
   Fields().Read(*this, engine::FieldReader(json, context.Path()), context);
+}
+
+// Once the bonus bar has played its win, the counter's text takes the bar's place.
+void SimplePointsCounter::OnEnable() {
+  m_onEndBonusAnimation = {BonusLevelProgress::OnEndBonusAnimation, [this] { MoveToNormalPosition(); }};
 }
 
 void SimplePointsCounter::Init(bool bonus) {

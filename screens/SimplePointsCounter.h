@@ -2,6 +2,7 @@
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 
@@ -37,6 +38,8 @@ class SimplePointsCounter : public engine::Component {
 
  protected:
   void Update() override { UpdateScore(); }
+  void OnEnable() override;
+  void OnDisable() override { m_onEndBonusAnimation.Reset(); }
   void OnDestroy() override { m_lifetime.Cancel(); }
 
  private:
@@ -47,4 +50,5 @@ class SimplePointsCounter : public engine::Component {
   int m_pulses = 0;
   int m_thousands = 0;
   engine::CancellationTokenSource m_lifetime;
+  engine::Subscription<> m_onEndBonusAnimation;
 };

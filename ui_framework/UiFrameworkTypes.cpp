@@ -1,5 +1,6 @@
 #include "ui_framework/UiFrameworkTypes.h"
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "ui_framework/AdsButton.h"
 #include "ui_framework/ButtonController.h"
@@ -15,6 +16,8 @@ namespace Vantorel::Core::Ui {
 
 void RegisterUiFrameworkTypes() {
   using engine::TypeRegistry;
+  // panel scenes animate through clip players and animators
+  engine::RegisterAnimTypes();
   TypeRegistry::RegisterComponent<UiPanelBase>("UiPanelBase");
   TypeRegistry::RegisterComponent<UiAnimationComponent>("UiAnimationComponent");
   TypeRegistry::RegisterComponent<UiTweener>("UiTweener");

@@ -195,6 +195,25 @@ std::vector<std::pair<std::string, Shape>> Icons() {
   icons.emplace_back("new", [](glm::vec2 p) {
     return Subtract(Polygon(p, StarPoints({0.5f, 0.5f}, 0.48f, 0.38f, 14, 90)), Letters(p));
   });
+  // the heads-up screen buttons: skins (a painter's palette), the album of simples, the rank road
+  icons.emplace_back("palette", [](glm::vec2 p) {
+    float d = Subtract(Circle(p, {0.5f, 0.5f}, 0.42f), Circle(p, {0.7f, 0.3f}, 0.1f));
+    for (glm::vec2 c : {glm::vec2{0.3f, 0.58f}, glm::vec2{0.46f, 0.74f}, glm::vec2{0.67f, 0.68f}, glm::vec2{0.36f, 0.34f}})
+      d = Subtract(d, Circle(p, c, 0.075f));
+    return d;
+  });
+  icons.emplace_back("album", [](glm::vec2 p) {
+    float d = RoundBox(p, {0.3f, 0.7f}, {0.15f, 0.15f}, 0.05f);
+    d = Union(d, RoundBox(p, {0.7f, 0.7f}, {0.15f, 0.15f}, 0.05f));
+    d = Union(d, RoundBox(p, {0.3f, 0.3f}, {0.15f, 0.15f}, 0.05f));
+    return Union(d, Polygon(p, StarPoints({0.7f, 0.29f}, 0.19f, 0.085f, 5, 90)));
+  });
+  icons.emplace_back("road", [](glm::vec2 p) {
+    float d = RoundBox(p, {0.5f, 0.3f}, {0.11f, 0.2f}, 0.03f);
+    d = Union(d, RoundBox(p, {0.24f, 0.22f}, {0.11f, 0.12f}, 0.03f));
+    d = Union(d, RoundBox(p, {0.76f, 0.18f}, {0.11f, 0.08f}, 0.03f));
+    return Union(d, Polygon(p, StarPoints({0.5f, 0.72f}, 0.2f, 0.09f, 5, 90)));
+  });
   icons.emplace_back("arrow", [](glm::vec2 p) {
     return Union(Segment(p, {0.2f, 0.5f}, {0.6f, 0.5f}, 0.07f), Polygon(p, {{0.5f, 0.26f}, {0.84f, 0.5f}, {0.5f, 0.74f}}));
   });
