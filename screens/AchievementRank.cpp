@@ -19,9 +19,27 @@ const engine::FieldTable<AchievementRank>& AchievementRank::Fields() {
 void AchievementRank::ReadFields(const nlohmann::json& json, engine::ObjectReadContext& context) {
   const engine::FieldReader fields(json, context.Path());
   Fields().Read(*this, fields, context);
-  fields.Read("disabledEffectFactor", disabledConfig.effectFactor);
-  fields.Read("disabledColor", disabledConfig.color);
-  fields.Read("disabledColorFactor", disabledConfig.colorFactor);
+  disabledConfig.Read(fields);
+}
+
+void DisabledConfig::Read(const engine::FieldReader& fields) {
+  fields.Read("disabledEffectFactor", effectFactor);
+  fields.Read("disabledColor", color);
+  fields.Read("disabledColorFactor", colorFactor);
+}
+
+void DisabledConfig::ApplyTo(engine::ui::ToneEffect* tone) const {
+  if (!tone) return;
+  tone->SetEffectFactor(effectFactor);
+  tone->SetColorFactor(colorFactor);
+  tone->SetEffectColor(color);
+}
+
+void DisabledConfig::Clear(engine::ui::ToneEffect* tone) {
+  if (!tone) return;
+  tone->SetEffectFactor(0);
+  tone->SetColorFactor(0);
+  tone->SetEffectColor(engine::Color::White());
 }
 
 void AchievementRank::Init(const LevelHallFameItem::RankItem& rank) {
@@ -29,19 +47,11 @@ void AchievementRank::Init(const LevelHallFameItem::RankItem& rank) {
     icon->SetSprite(engine::Sprite::Create(engine::TextureLibrary::Of(engine::Engine::Current()).Load(rank.m_iconRank)));
   if (engine::ui::Text* name = rankNameText.Get()) name->SetText(rank.m_nameRank);
   if (engine::ui::Image* footer = footerImage.Get()) footer->SetColor(rank.m_colorBackground);
-  if (engine::ui::ToneEffect* tone = rankImageEffect.Get()) {
-    tone->SetEffectFactor(0);
-    tone->SetColorFactor(0);
-    tone->SetEffectColor(engine::Color::White());
-  }
+  DisabledConfig::Clear(rankImageEffect.Get());
 }
 
 void AchievementRank::SetLocked() {
-  if (engine::ui::ToneEffect* tone = rankImageEffect.Get()) {
-    tone->SetEffectFactor(disabledConfig.effectFactor);
-    tone->SetColorFactor(disabledConfig.colorFactor);
-    tone->SetEffectColor(disabledConfig.color);
-  }
+  disabledConfig.ApplyTo(rankImageEffect.Get());
   if (engine::ui::Image* footer = footerImage.Get()) footer->SetColor(rankNameBackColorDisabled);
   if (engine::ui::Text* name = rankNameText.Get()) name->SetColor(rankNameColorDisabled);
 }

@@ -14,6 +14,12 @@ struct DisabledConfig {
   float effectFactor = 1;
   engine::Color color{0.55f, 0.5f, 0.62f, 1};
   float colorFactor = 0.3f;
+
+  // Authored beside the owner's fields as disabledEffectFactor, disabledColor, disabledColorFactor.
+  void Read(const engine::FieldReader& fields);
+  void ApplyTo(engine::ui::ToneEffect* tone) const;
+  // The untoned look: no effect, white.
+  static void Clear(engine::ui::ToneEffect* tone);
 };
 
 // A rank badge on the road: its icon over a footer in the rank's colour, with the rank's name; a

@@ -19,11 +19,15 @@ void OverlayPanel::ReadFields(const nlohmann::json& json, engine::ObjectReadCont
   Fields().Read(*this, engine::FieldReader(json, context.Path()), context);
 }
 
-void OverlayPanel::Inject(engine::di::Resolver& resolver) { m_uiManager = resolver.TryResolve<GameUiManager>(); }
+void OverlayPanel::Inject(engine::di::Resolver& resolver) {
+  m_uiManager = resolver.TryResolve<GameUiManager>();
+  m_levelManager = engine::di::Lazy<LevelManager>(resolver);
+}
 
 void OverlayPanel::Init() {
   UiPanelBase::Init();
   m_closeRequested = false;
+  m_closeIndex = -1;
   m_afterHide = nullptr;
   auto* animation = m_animationComponent.Get();
   if (!animation) return;
@@ -51,9 +55,12 @@ void OverlayPanel::Hide(std::function<void(UiPanelBase*)> onCompleted) {
   UiPanelBase::Hide(std::move(onCompleted));
 }
 
-void OverlayPanel::CloseWithHide(std::function<void()> afterHide) {
+void OverlayPanel::CloseWithHide(std::function<void()> afterHide) { CloseWithAnimation(-1, std::move(afterHide)); }
+
+void OverlayPanel::CloseWithAnimation(int index, std::function<void()> afterHide) {
   if (m_closeRequested) return;
   m_closeRequested = true;
+  m_closeIndex = index;
   m_afterHide = std::move(afterHide);
   if (!m_showing) StartHide();
 }
@@ -73,12 +80,16 @@ void OverlayPanel::StartHide() {
   if (!animation) return finish();
   auto running = std::make_shared<int>(0);
   auto done = std::make_shared<bool>(false);
-  animation->PlayByType(AnimType::Hide, [finish, running, done](int change) {
+  auto ended = [finish, running, done](int change) {
     *running += change;
     if (*running != 0 || *done) return;
     *done = true;
     finish();
-  });
+  };
+  if (m_closeIndex >= 0)
+    animation->PlayByIndex(m_closeIndex, ended);
+  else
+    animation->PlayByType(AnimType::Hide, ended);
 }
 
 void OverlayPanel::PlayIndex(int index) {

@@ -4,10 +4,12 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/di/Injectable.h"
+#include "engine/di/Lazy.h"
 #include "ui_framework/UiBaseAnimUtil.h"
 #include "ui_framework/UiPanelBase.h"
 
 class GameUiManager;
+class LevelManager;
 
 // A dialog over the game: its own animation component plays Show when the panel is initialised and
 // Hide before the panel is hidden by name. A close asked for while the show still plays waits for its
@@ -18,6 +20,7 @@ class OverlayPanel : public Vantorel::Core::Ui::UiPanelBase, public engine::di::
   engine::Ref<Vantorel::Core::Ui::UiBaseAnimUtil> m_animationComponent;
   bool m_locksTouch = true;
   GameUiManager* m_uiManager = nullptr;
+  engine::di::Lazy<LevelManager> m_levelManager;  // the game scene's, which may come after the panel
 
   void Inject(engine::di::Resolver& resolver) override;
   void Init() override;
@@ -33,6 +36,8 @@ class OverlayPanel : public Vantorel::Core::Ui::UiPanelBase, public engine::di::
  protected:
   // Hide plays (once the show has ended); at its end `afterHide` runs and the panel is hidden by name.
   void CloseWithHide(std::function<void()> afterHide);
+  // The same close with another animation of the panel's component (a replay's way out) in Hide's place.
+  void CloseWithAnimation(int index, std::function<void()> afterHide);
   // Plays an extra animation of the panel's component (a reveal) without waiting for it.
   void PlayIndex(int index);
 
@@ -41,5 +46,6 @@ class OverlayPanel : public Vantorel::Core::Ui::UiPanelBase, public engine::di::
   bool m_showing = false;
   bool m_hiding = false;
   bool m_closeRequested = false;
+  int m_closeIndex = -1;  // the animation that closes; -1: Hide
   std::function<void()> m_afterHide;
 };

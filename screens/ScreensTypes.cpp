@@ -1,6 +1,8 @@
 #include "screens/ScreensTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "screens/AchievementBonus.h"
+#include "screens/AchievementItem.h"
 #include "screens/AchievementRank.h"
 #include "screens/BonusLevelPanel.h"
 #include "screens/BonusLevelProgress.h"
@@ -16,6 +18,7 @@
 #include "screens/NetworkErrorPanel.h"
 #include "screens/PickUpItem.h"
 #include "screens/PlaceholderPanel.h"
+#include "screens/ProgressWithRanksAndSimplesPanel.h"
 #include "screens/ProgressWithRanksPanel.h"
 #include "screens/RankCollectionItemLocked.h"
 #include "screens/RankCollectionItemSimple.h"
@@ -48,6 +51,9 @@ void RegisterScreensTypes() {
   engine::TypeRegistry::RegisterComponent<AchievementRank>("AchievementRank");
   engine::TypeRegistry::RegisterComponent<UI::RankItem>("RankItem");
   engine::TypeRegistry::RegisterComponent<ProgressWithRanksPanel>("ProgressWithRanksPanel");
+  engine::TypeRegistry::RegisterComponent<AchievementBonus>("AchievementBonus");
+  engine::TypeRegistry::RegisterComponent<AchievementItem>("AchievementItem");
+  engine::TypeRegistry::RegisterComponent<ProgressWithRanksAndSimplesPanel>("ProgressWithRanksAndSimplesPanel");
   engine::TypeRegistry::RegisterComponent<GamePanel>("GamePanel");
   engine::TypeRegistry::RegisterComponent<GamePanelVersions>("GamePanelVersions");
   engine::TypeRegistry::RegisterComponent<SimpleTitle>("SimpleTitle");
@@ -63,6 +69,7 @@ void RegisterScreensTypes() {
   SimpleEvent::RegisterOperations();
   RankCollectionPanel::RegisterOperations();
   ProgressWithRanksPanel::RegisterOperations();
+  ProgressWithRanksAndSimplesPanel::RegisterOperations();
   Tab::RegisterOperations();
   CustomizePanel::RegisterOperations();
   SettingsPanel::RegisterOperations();

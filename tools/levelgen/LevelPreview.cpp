@@ -1,5 +1,9 @@
 #include "tools/levelgen/LevelPreview.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "content/ContentTypes.h"
 #include "engine/core/AppFacts.h"
 #include "engine/core/AssetDatabase.h"
@@ -8,6 +12,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Camera.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/Image.h"
 #include "engine/render/OffscreenGlContext.h"
 #include "engine/render/RenderService.h"
 #include "gameplay/ContainerPopIt.h"
@@ -78,15 +83,37 @@ bool LevelPreview::Render(const Options& options, std::string& error) {
   }
   engine::GameObject* camera = engine::GameObject::Create("Camera");
   camera->SetTag(engine::Camera::kMainCameraTag);
-  camera->GetTransform().SetPosition({0, options.placed ? 1.6f : -0.4f, options.placed ? -7.0f : -11.0f});
-  camera->AddComponent<engine::Camera>()->SetBackgroundColor({0.98f, 0.86f, 0.9f, 1});
+  const bool placed = options.placed || options.icon;
+  camera->GetTransform().SetPosition({0, placed ? 1.6f : -0.4f, options.icon ? -3.9f : placed ? -7.0f : -11.0f});
+  camera->AddComponent<engine::Camera>()->SetBackgroundColor(options.icon ? engine::Color{0, 0, 0, 0}
+                                                                          : engine::Color{0.98f, 0.86f, 0.9f, 1});
   engine::GameObject* instance = level->Instantiate();
-  if (options.placed) PlaceAndPop(*instance);
+  if (placed) PlaceAndPop(*instance);
+  // a card is the picture's frame: the toy stands on its own
+  if (options.icon)
+    if (engine::Transform* frame = instance->GetTransform().Find("Frame")) frame->GetGameObject().SetActive(false);
   if (options.turned)
     if (auto* controller = instance->GetComponent<LevelController>(); controller && controller->m_completeDummy) {
       for (ContainerPopIt* part : controller->ContainerPopIts()) part->GetTransform().SetParent(controller->m_completeDummy.Get());
       controller->m_completeDummy->SetLocalEulerAngles({0, 180, 0});
     }
   engine.Step();
-  return render.SaveScreenshot(options.output);
+  if (!options.icon) return render.SaveScreenshot(options.output);
+  // the window has no alpha: the toy is drawn over black and over white, and the difference is
+  // how much of the background shows through each pixel
+  engine::Image overBlack, overWhite;
+  if (!render.Renderer().ReadPixels(overBlack, error)) return false;
+  engine::Camera::Main()->SetBackgroundColor({1, 1, 1, 1});
+  engine.Step();
+  if (!render.Renderer().ReadPixels(overWhite, error)) return false;
+  std::vector<std::uint8_t>& out = overBlack.MutablePixels();
+  const std::vector<std::uint8_t>& white = overWhite.Pixels();
+  for (size_t i = 0; i + 3 < out.size() && i + 3 < white.size(); i += 4) {
+    int alpha = 255;
+    for (size_t c = 0; c < 3; ++c) alpha = std::min(alpha, 255 - (white[i + c] - out[i + c]));
+    alpha = std::clamp(alpha, 0, 255);
+    for (size_t c = 0; c < 3; ++c) out[i + c] = static_cast<std::uint8_t>(alpha == 0 ? 0 : std::min(255, out[i + c] * 255 / alpha));
+    out[i + 3] = static_cast<std::uint8_t>(alpha);
+  }
+  return overBlack.SavePng(options.output, error);
 }

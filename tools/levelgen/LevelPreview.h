@@ -12,6 +12,7 @@ class LevelPreview {
     std::filesystem::path output;
     bool placed = false;
     bool turned = false;  // the toy turned over, as after a cleared side of a bonus level
+    bool icon = false;    // the placed toy alone, close up on a clear background, for a card
     int width = 540;
     int height = 960;
   };

@@ -416,6 +416,7 @@ std::vector<LevelSetGenerator::File> LevelSetGenerator::Generate() {
                        {{"m_reward", {{"name", recipe.name}, {"m_selectLevel", path}}},
                         {"levelName", recipe.name},
                         {"levelNameAfterMerge", toy->title},
+                        {"m_iconBonus", BonusIconPath(Slug(recipe.name))},
                         {"m_gradientConfig", "Data Manager/Gradients/" + Slug(recipe.name)},
                         {"m_EffectBackground", "VFX_Bonus_Background"},
                         {"m_EffectPop", "VFX_Bonus_Pop"},

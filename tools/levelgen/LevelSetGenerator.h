@@ -24,6 +24,8 @@ class LevelSetGenerator {
 
   static const std::vector<Toy>& Toys();
   static const std::vector<std::string>& BonusShapes();
+  // The card picture of a bonus level, drawn by `levelgen icons`; a path under the assets root.
+  static std::string BonusIconPath(const std::string& bonusName) { return "HallFame/Simples/" + bonusName + ".png"; }
   // The part count of a catalogue's level (counted from 1).
   static int TargetParts(bool easy, int level);
   std::vector<File> Generate();

@@ -27,6 +27,31 @@ int Check(const std::filesystem::path& assets, bool verbose) {
   std::printf("%d level assets good, %d broken\n", good, broken);
   return broken == 0 ? 0 : 1;
 }
+// Every bonus level's toy, placed, on a clear square: the cards of the album and the road show it.
+int DrawIcons(const std::filesystem::path& assets) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  int drawn = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(assets / "Levels/Recipes/Bonus", ec)) {
+    if (entry.path().extension() != ".json") continue;
+    const std::string name = entry.path().stem().string();
+    LevelPreview::Options options;
+    options.assetsRoot = assets;
+    options.recipe = "Levels/Recipes/Bonus/" + name;
+    options.output = assets / LevelSetGenerator::BonusIconPath(name);
+    options.icon = true;
+    options.width = options.height = 256;
+    fs::create_directories(options.output.parent_path(), ec);
+    std::string error;
+    if (!LevelPreview::Render(options, error)) {
+      std::fprintf(stderr, "levelgen icons: %s: %s\n", name.c_str(), error.c_str());
+      return 1;
+    }
+    ++drawn;
+  }
+  std::printf("drew %d bonus level pictures\n", drawn);
+  return drawn > 0 ? 0 : 1;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -47,6 +72,8 @@ int main(int argc, char** argv) {
   draw->add_option("png", preview.output, "the picture to write")->required();
   draw->add_flag("--placed", preview.placed, "the parts in their zones, a few bubbles popped");
   draw->add_flag("--turned", preview.turned, "the toy turned over");
+  draw->add_flag("--icon", preview.icon, "the placed toy close up on a clear square, as for a card");
+  CLI::App* icons = app.add_subcommand("icons", "draw the card picture of every bonus level");
   app.require_subcommand(1);
   CLI11_PARSE(app, argc, argv);
   engine::Log::SetMinLevel(engine::LogLevel::Off);
@@ -64,6 +91,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "levelgen preview: %s\n", error.c_str());
     return 1;
   }
+  if (icons->parsed()) return DrawIcons(assets);
   if (make->parsed()) {
     LevelSetGenerator generator;
     const auto files = generator.Generate();
