@@ -3,6 +3,7 @@
 #include <string>
 
 #include "effects/EffectManager.h"
+#include "effects/EffectsRunStats.h"
 #include "effects/Effects.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@
 namespace app {
 
 void EffectInstaller::InstallBindings(engine::di::Container& container) {
+  container.Bind<Effects::EffectsRunStats>();
   const auto* source = engine::Resources::Load<engine::ObjectTemplate>(kTemplate);
   if (!source) {
     engine::Log::Error(std::string("EffectInstaller: no effects template at \"") + kTemplate + "\"; no effect plays");

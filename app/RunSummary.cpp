@@ -7,9 +7,9 @@
 #include "content/UiDataConfig.h"
 #include "core/SaveService.h"
 #include "engine/core/Engine.h"
-#include "effects/CoinManager.h"
-#include "effects/EffectsSpawner.h"
+#include "effects/EffectsRunStats.h"
 #include "engine/core/Log.h"
+#include "engine/di/Container.h"
 
 namespace app {
 
@@ -24,15 +24,17 @@ int CoinValue() {
 }
 
 // What became of the crystal bubbles popped in this run, and when the end-of-level show ran.
-nlohmann::json Crystals() {
-  const Effects::CoinStats& stats = Effects::CoinManager::RunStats();
+nlohmann::json Crystals(engine::Engine& engine) {
+  auto* container = engine.FindService<engine::di::Container>();
+  const Effects::EffectsRunStats* bound = container ? container->TryResolve<Effects::EffectsRunStats>() : nullptr;
+  const Effects::EffectsRunStats stats = bound ? *bound : Effects::EffectsRunStats{};
   return {{"bubblesPopped", stats.crystalBubblesPopped},
           {"launched", stats.launched},
           {"landed", stats.landed},
           {"credited", stats.credited},
           {"coinValue", CoinValue()},
-          {"firstEndShowFrame", Effects::EffectsSpawner::FirstShowFrame()},
-          {"lastEndShowFrame", Effects::EffectsSpawner::LastShowFrame()}};
+          {"firstEndShowFrame", stats.firstEndShowFrame},
+          {"lastEndShowFrame", stats.lastEndShowFrame}};
 }
 }  // namespace
 
@@ -44,7 +46,7 @@ nlohmann::json RunSummary::Collect(engine::Engine& engine, double wallSeconds) {
       {"wallSeconds", wallSeconds},
       {"playerLevel", PlayerData::StoredLevel()},
       {"crystals", Count(PlayerData::CONST_PLAYER_CRYSTALS)},
-      {"crystalFlights", Crystals()},
+      {"crystalFlights", Crystals(engine)},
       {"pops",
        {{"PopIt", Count(PlayerData::CountPopKey(TypeCountPop::PopIt))},
         {"Simple", Count(PlayerData::CountPopKey(TypeCountPop::Simple))},

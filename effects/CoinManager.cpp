@@ -22,6 +22,7 @@
 #include "gameplay/LevelFlowEvents.h"
 #include "gameplay/LevelController.h"
 #include "gameplay/LevelManager.h"
+#include "effects/EffectsRunStats.h"
 #include "gameplay/CrystalFlights.h"
 #include "gameplay/PopItCrystals.h"
 #include "ui_framework/GameUiManager.h"
@@ -42,6 +43,7 @@ void CoinManager::Inject(engine::di::Resolver& resolver) {
   effectManager = resolver.TryResolve<Vantorel::Core::Effects::EffectManager>();
   m_levelManager = engine::di::Lazy<LevelManager>(resolver);
   crystalFlights = resolver.TryResolve<CrystalFlights>();
+  runStats = resolver.TryResolve<EffectsRunStats>();
 }
 
 LevelController* CoinManager::CurrentLevel() const {
@@ -100,14 +102,14 @@ bool CoinManager::IsFlight() const {
 }
 
 void CoinManager::SpawnCrystal(engine::Transform& from) {
-  ++m_stats.crystalBubblesPopped;
+  if (runStats) ++runStats->crystalBubblesPopped;
   const LevelController* level = CurrentLevel();
   if (level && crystalsCounter >= level->GetCountMaxCrystal()) return;
   if (ProcessCrystals()) return;
   ++crystalsCounter;
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundPopItCrystal();
   OnStartFly.Raise();
-  ++m_stats.launched;
+  if (runStats) ++runStats->launched;
 
   engine::GameObject* panel = CoinPanel();
   if (!collectController || !panel) {
@@ -115,7 +117,7 @@ void CoinManager::SpawnCrystal(engine::Transform& from) {
       engine::Log::Warning(std::string("CoinManager: no crystal counter \"") + kCoinPanelName +
                            "\" on screen or no collect flights; crystals are credited without a flight");
     m_warnedNoCounter = true;
-    ++m_stats.landed;
+    if (runStats) ++runStats->landed;
     CheckCrystalsInFlight(0);
     return;
   }
@@ -128,13 +130,13 @@ void CoinManager::SpawnCrystal(engine::Transform& from) {
   engine::Ref<CoinManager> self(this);
   collectController->ResourceFlight(Vantorel::Core::Effects::CollectEffect::CollectTypeFly::WorldToUi,
                                     start->GetTransform(), end->GetTransform(), 1, nullptr, nullptr,
-                                    [self, ticket](float val) {
+                                    [self, ticket, stats = runStats](float val) {
                                       if (ticket->Landed()) return;
-                                      ++m_stats.landed;
+                                      if (stats) ++stats->landed;
                                       if (CoinManager* manager = self.Get())
                                         manager->CheckCrystalsInFlight(val);
                                       else
-                                        Credit();
+                                        Credit(stats);
                                       ticket->Land();
                                     });
   engine::StartRoutine(*this, DestroyLater(engine::Ref<engine::GameObject>(start), engine::Ref<engine::GameObject>(end)));
@@ -146,18 +148,18 @@ engine::Routine CoinManager::DestroyLater(engine::Ref<engine::GameObject> start,
   if (end) engine::GameObject::Destroy(end.Get());
 }
 
-void CoinManager::Credit() {
+void CoinManager::Credit(EffectsRunStats* runStats) {
   const Game::DataManager* data = Game::DataManager::Instance();
   const UiDataConfig* config = data ? data->UiDataConfig() : nullptr;
   PlayerData* player = data ? data->PlayerData() : nullptr;
   if (!config || !player) return;
   const bool counts = GameSettings::Current().IsWithCurrencyVersion();
   player->AddCrystals(config->CoinValue());
-  if (counts) m_stats.credited += config->CoinValue();
+  if (counts && runStats) runStats->credited += config->CoinValue();
 }
 
 void CoinManager::CheckCrystalsInFlight(float) {
-  Credit();
+  Credit(runStats);
   OnAnyCoinEndFly.Raise();
   PlayLandPulse();
   // the last expected crystal is the last of the level's count to land, not any landing after

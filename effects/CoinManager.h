@@ -26,14 +26,7 @@ class CollectController;
 namespace Effects {
 
 class EffectsSpawner;
-
-// What a run did with crystals, for its summary.
-struct CoinStats {
-  int crystalBubblesPopped = 0;
-  int launched = 0;
-  int landed = 0;
-  int credited = 0;  // crystals added to the balance
-};
+struct EffectsRunStats;
 
 // Turns a popped crystal bubble into a crystal that flies from the bubble to the crystal counter
 // and credits the player's balance (coinValue) when it lands: exactly once per crystal, also when
@@ -44,8 +37,6 @@ class CoinManager : public SingletonComponent<CoinManager>, public engine::di::I
   // The counter the crystals fly to until a panel names its own: found by this name.
   static constexpr const char* kCoinPanelName = "Crystal Counter";
   static constexpr double kTemporaryPointsLifetime = 1.5;
-
-  using Stats = CoinStats;
 
   float endPointDistance = 40;
   static inline engine::Event<> OnStartFly;
@@ -59,6 +50,8 @@ class CoinManager : public SingletonComponent<CoinManager>, public engine::di::I
   engine::di::Lazy<LevelManager> m_levelManager;
   // Each crystal counts there from take-off to landing.
   CrystalFlights* crystalFlights = nullptr;
+  // The run's counts of crystal bubbles, flights and credits, for its summary.
+  EffectsRunStats* runStats = nullptr;
 
   void SpawnCrystal(engine::Transform& from);
   // Throws std::out_of_range when the remote levelRewardVersion is not one of 1..5.
@@ -72,9 +65,6 @@ class CoinManager : public SingletonComponent<CoinManager>, public engine::di::I
   void PlayTextTitleEffect(engine::Transform& transform);
   int CrystalsCounter() const { return crystalsCounter; }
 
-  static const Stats& RunStats() { return m_stats; }
-  static void ResetRunStats() { m_stats = {}; }
-
   void Inject(engine::di::Resolver& resolver) override;
 
  protected:
@@ -83,7 +73,7 @@ class CoinManager : public SingletonComponent<CoinManager>, public engine::di::I
 
  private:
   LevelController* CurrentLevel() const;
-  static void Credit();
+  static void Credit(EffectsRunStats* runStats);
   void ResetLevel();
   void PlayLandPulse();
   static engine::Routine DestroyLater(engine::Ref<engine::GameObject> start, engine::Ref<engine::GameObject> end);
@@ -96,7 +86,6 @@ class CoinManager : public SingletonComponent<CoinManager>, public engine::di::I
   bool m_warnedNoCounter = false;
   engine::Subscription<engine::Transform&> m_onSpawnCrystal;
   engine::Subscription<int> m_onLevelStarted;
-  static inline Stats m_stats;
 };
 
 }  // namespace Effects

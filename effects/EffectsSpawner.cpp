@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "effects/EffectsRunStats.h"
 #include "content/DataManager.h"
 #include "content/UiDataConfig.h"
 #include "effects/EffectManager.h"
@@ -55,6 +56,7 @@ void EffectsSpawner::ReadFields(const nlohmann::json& json, engine::ObjectReadCo
 void EffectsSpawner::Inject(engine::di::Resolver& resolver) {
   effectManager = resolver.TryResolve<Vantorel::Core::Effects::EffectManager>();
   m_levelManager = engine::di::Lazy<LevelManager>(resolver);
+  runStats = resolver.TryResolve<EffectsRunStats>();
 }
 
 void EffectsSpawner::OnEnable() {
@@ -73,8 +75,10 @@ engine::Routine EffectsSpawner::ParticlesRoutine(engine::Ref<EffectsSpawner> sel
   engine::Ref<Vantorel::Core::Effects::EffectPlayer> effect(
       self->effectManager->PlayEffect(self->particleName, &self->GetTransform(), self->spawnPos));
   if (!effect) co_return;
-  m_lastShowFrame = engine::Time::FrameCount();
-  if (m_firstShowFrame < 0) m_firstShowFrame = m_lastShowFrame;
+  if (EffectsRunStats* stats = self->runStats) {
+    stats->lastEndShowFrame = engine::Time::FrameCount();
+    if (stats->firstEndShowFrame < 0) stats->firstEndShowFrame = stats->lastEndShowFrame;
+  }
   effect->GetTransform().SetEulerAngles(glm::vec3(0, 0, self->rotAngle));
   const Game::DataManager* data = Game::DataManager::Instance();
   const UiDataConfig* config = data ? data->UiDataConfig() : nullptr;

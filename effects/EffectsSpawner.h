@@ -22,6 +22,8 @@ class EffectManager;
 
 namespace Effects {
 
+struct EffectsRunStats;
+
 // The end-of-level show: confetti in front of the camera, and the finished toy thrown up toward
 // the camera, then down and off the screen, tilting away from the centre.
 class EffectsSpawner : public engine::Component, public engine::di::Injectable {
@@ -43,13 +45,13 @@ class EffectsSpawner : public engine::Component, public engine::di::Injectable {
   Vantorel::Core::Effects::EffectManager* effectManager = nullptr;
   // The game scene's level manager: the finished toy it throws is that manager's current level.
   engine::di::Lazy<LevelManager> m_levelManager;
+  // The run's record of when the end-of-level show ran, for its summary.
+  EffectsRunStats* runStats = nullptr;
 
   void PlayLevelAnimation();
   void ShowParticles();
   bool IsInAnimation() const { return m_isInAnimation; }
   // The frames the first and the last show's confetti started in (-1 before any).
-  static std::int64_t FirstShowFrame() { return m_firstShowFrame; }
-  static std::int64_t LastShowFrame() { return m_lastShowFrame; }
 
   void Inject(engine::di::Resolver& resolver) override;
   void ReadFields(const nlohmann::json& fields, engine::ObjectReadContext& context) override;
@@ -64,8 +66,6 @@ class EffectsSpawner : public engine::Component, public engine::di::Injectable {
   bool m_isInAnimation = false;
   engine::Sequence m_sequence;
   engine::Subscription<> m_onEndLevel;
-  static inline std::int64_t m_firstShowFrame = -1;
-  static inline std::int64_t m_lastShowFrame = -1;
 };
 
 }  // namespace Effects

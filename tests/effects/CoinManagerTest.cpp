@@ -8,6 +8,7 @@
 #include "effects/CollectConfig.h"
 #include "effects/CollectController.h"
 #include "effects/CollectItem.h"
+#include "effects/EffectsRunStats.h"
 #include "effects/PoolCollectElements.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/ui/Canvas.h"
@@ -23,11 +24,12 @@ namespace {
 using namespace Vantorel::Core::Effects::CollectEffect;
 using Effects::CoinManager;
 
-// The collect flights the game's installer would bind.
+// The collect flights and the run's record, as the game's installers would bind them.
 struct FlightsInstaller : engine::di::Installer {
   CollectController* controller = nullptr;
   void InstallBindings(engine::di::Container& container) override {
     container.Bind<CollectController>().FromInstance(*controller);
+    container.Bind<Effects::EffectsRunStats>();
   }
 };
 
@@ -66,10 +68,10 @@ class CoinManagerTest : public LevelFixture {
     holderOfCoins->SetActive(false);
     coins = holderOfCoins->AddComponent<CoinManager>();
     holderOfCoins->SetActive(true);
-    CoinManager::ResetRunStats();
   }
   // The crystals in the air, as the game's installer binds them.
   bool AnyInFlight() { return engine.Service<engine::di::Container>().Resolve<CrystalFlights>()->IsAnyInFlight(); }
+  const Effects::EffectsRunStats& RunStats() { return *engine.Service<engine::di::Container>().Resolve<Effects::EffectsRunStats>(); }
 
   LevelController& Level(int crystals) {
     LevelController& level = Generate({.columns = 3, .rows = 2, .bubblesPerSide = 2, .countCrystal = crystals});
@@ -102,8 +104,8 @@ TEST_F(CoinManagerTest, EveryCrystalIsCreditedWhenItLandsAndTheLastOneEndsTheFli
   EXPECT_EQ(ended.count, 1);
   EXPECT_FALSE(coins->IsFlight());
   EXPECT_FALSE(AnyInFlight());
-  EXPECT_EQ(CoinManager::RunStats().crystalBubblesPopped, 5);
-  EXPECT_EQ(CoinManager::RunStats().credited, 50);
+  EXPECT_EQ(RunStats().crystalBubblesPopped, 5);
+  EXPECT_EQ(RunStats().credited, 50);
 }
 
 TEST_F(CoinManagerTest, ACrystalPastTheLevelsCountDoesNothing) {
@@ -143,7 +145,7 @@ TEST_F(CoinManagerTest, ACrystalInTheAirWhenTheNextLevelComesIsStillCreditedOnce
   manager->GenerateLevel();  // the old level and its bubbles are gone
   Seconds(2);
   EXPECT_EQ(Crystals(), 10);
-  EXPECT_EQ(CoinManager::RunStats().landed, 1);
+  EXPECT_EQ(RunStats().landed, 1);
   EXPECT_FALSE(AnyInFlight());
 }
 
@@ -155,7 +157,7 @@ TEST_F(CoinManagerTest, ACrystalWhoseCounterIsUnloadedInFlightIsStillCreditedOnc
   engine::GameObject::Destroy(canvas);
   Seconds(2);
   EXPECT_EQ(Crystals(), 10);
-  EXPECT_EQ(CoinManager::RunStats().landed, 1);
+  EXPECT_EQ(RunStats().landed, 1);
   EXPECT_FALSE(AnyInFlight());
 }
 
@@ -182,7 +184,7 @@ TEST_F(CoinManagerTest, ALevelPlayedToItsEndCreditsEveryCrystalInTheStoreBeforeT
   for (PopItItem* bubble : Bubbles()) bubble->Pop();
   const bool ended = engine.StepUntil([&] { return manager->CurrentLevel() != first; }, 10);
   ASSERT_TRUE(ended);
-  EXPECT_EQ(CoinManager::RunStats().landed, 3) << "the next level came after the last landing";
+  EXPECT_EQ(RunStats().landed, 3) << "the next level came after the last landing";
   EXPECT_EQ(SaveService::GetCount(PlayerData::CONST_PLAYER_CRYSTALS), 30);
   EXPECT_EQ(player->Level(), 2);
 }
