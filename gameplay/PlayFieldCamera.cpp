@@ -6,6 +6,8 @@
 #include "engine/core/ObjectReadContext.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Camera.h"
+#include "gameplay/LevelController.h"
+#include "gameplay/LevelManager.h"
 #include "gameplay/PlayField.h"
 #include "ui_framework/HudBand.h"
 
@@ -19,9 +21,17 @@ void PlayFieldCamera::ReadFields(const nlohmann::json& json, engine::ObjectReadC
   Fields().Read(*this, engine::FieldReader(json, context.Path()), context);
 }
 
-PlayFieldCamera::Key PlayFieldCamera::CurrentKey() {
+void PlayFieldCamera::Inject(engine::di::Resolver& resolver) { m_levelManager = engine::di::Lazy<LevelManager>(resolver); }
+
+const PlayField* PlayFieldCamera::CurrentField() const {
+  const LevelManager* manager = m_levelManager.Get();
+  const LevelController* level = manager ? manager->CurrentLevel() : nullptr;
+  return level ? level->GetGameObject().GetComponent<PlayField>() : nullptr;
+}
+
+PlayFieldCamera::Key PlayFieldCamera::CurrentKey() const {
   Key key;
-  key.field = PlayField::Current();
+  key.field = CurrentField();
   key.width = engine::Application::ScreenWidth();
   key.height = engine::Application::ScreenHeight();
   key.safeArea = engine::Application::SafeArea();
@@ -37,7 +47,7 @@ void PlayFieldCamera::LateUpdate() {
 
 bool PlayFieldCamera::Frame() {
   engine::Camera* camera = GetGameObject().GetComponent<engine::Camera>();
-  const PlayField* field = PlayField::Current();
+  const PlayField* field = CurrentField();
   if (!camera || !field) return false;
   PlayFieldFraming::Request request;
   request.screen = {static_cast<float>(engine::Application::ScreenWidth()),

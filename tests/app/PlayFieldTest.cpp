@@ -18,6 +18,7 @@
 #include "gameplay/JellyAnimation.h"
 #include "gameplay/LevelAnimation.h"
 #include "gameplay/LevelManager.h"
+#include "gameplay/LevelController.h"
 #include "gameplay/PlayField.h"
 #include "publisher/TesseraSdk.h"
 #include "ui_framework/HudBand.h"
@@ -68,9 +69,11 @@ class PlayFieldTest : public ::testing::TestWithParam<ScreenCase> {
     std::filesystem::remove_all(data_);
   }
 
+  // The current level's play field, the one the camera frames.
+  const PlayField* Field() const { return manager_->CurrentLevel()->GetGameObject().GetComponent<PlayField>(); }
   // The play field as the main camera draws it, in screen pixels.
-  static engine::Rect FieldOnScreen() {
-    const PlayField* field = PlayField::Current();
+  engine::Rect FieldOnScreen() const {
+    const PlayField* field = Field();
     const engine::Rect world = field->WorldBounds();
     const engine::Camera* camera = engine::Camera::Main();
     const glm::vec3 low = camera->WorldToScreenPoint({world.x, world.y, field->WorldZ()});
@@ -88,7 +91,7 @@ class PlayFieldTest : public ::testing::TestWithParam<ScreenCase> {
 // about 85 % of the width where the screen is tall enough, else nearly all of the height.
 TEST_P(PlayFieldTest, TheFieldFillsTheRoomTheHeadsUpDisplayLeaves) {
   const ScreenCase& screen = GetParam();
-  ASSERT_NE(PlayField::Current(), nullptr);
+  ASSERT_NE(Field(), nullptr);
   const engine::Rect on = FieldOnScreen();
   EXPECT_GE(on.x, screen.safeArea.x);
   EXPECT_LE(on.XMax(), screen.safeArea.XMax());
