@@ -2,7 +2,11 @@
 
 #include <memory>
 
+#include "feedback/AudioManager.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/LevelManager.h"
+#include "publisher/TesseraAdsManager.h"
+#include "screens/BonusPanelData.h"
 #include "ui_framework/GameUiManager.h"
 
 using Vantorel::Core::Ui::AnimType;
@@ -94,4 +98,26 @@ void OverlayPanel::StartHide() {
 
 void OverlayPanel::PlayIndex(int index) {
   if (auto* animation = m_animationComponent.Get()) animation->PlayByIndex(index);
+}
+
+void OverlayPanel::ReplayBonusAndClose(LevelBonusItemInfo& bonus, bool& spawned) {
+  if (IsClosing()) return;
+  TesseraAdsManager::LaunchInterstitialPlayAchievementSimple();
+  if (m_uiManager) m_uiManager->SetData(BonusPanelData{true, false, true, &bonus, nullptr});
+  if (LevelManager* manager = m_levelManager.Get()) manager->GenerateNextBonusLevel(bonus, false, false);
+  TesseraAdsManager::LaunchInterstitialShowMenu();
+  spawned = true;
+  CloseWithAnimation(kReplayAnimation, nullptr);
+}
+
+bool OverlayPanel::CloseAfterReplay(bool& spawned) {
+  if (IsClosing()) return false;
+  TesseraAdsManager::LaunchInterstitialShowMenu();
+  if (spawned) {
+    spawned = false;
+    if (LevelManager* manager = m_levelManager.Get()) manager->GenerateCurrentLevel();
+  }
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickedButton();
+  CloseWithHide(nullptr);
+  return true;
 }

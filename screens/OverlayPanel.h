@@ -9,6 +9,7 @@
 #include "ui_framework/UiPanelBase.h"
 
 class GameUiManager;
+class LevelBonusItemInfo;
 class LevelManager;
 
 // A dialog over the game: its own animation component plays Show when the panel is initialised and
@@ -38,6 +39,14 @@ class OverlayPanel : public Vantorel::Core::Ui::UiPanelBase, public engine::di::
   void CloseWithHide(std::function<void()> afterHide);
   // The same close with another animation of the panel's component (a replay's way out) in Hide's place.
   void CloseWithAnimation(int index, std::function<void()> afterHide);
+  // The collections' replay: the bonus level handed to the game panel through the data slot and
+  // generated without crystals or puzzle, then the panel lifts away with its replay animation and
+  // `spawned` is set. One per visit.
+  void ReplayBonusAndClose(LevelBonusItemInfo& bonus, bool& spawned);
+  // The show-menu interstitial and the replay's way out: `spawned` hides a replay started here,
+  // which ends with the normal level made again. False when a close is already under way.
+  bool CloseAfterReplay(bool& spawned);
+  static constexpr int kReplayAnimation = 2;
   // Plays an extra animation of the panel's component (a reveal) without waiting for it.
   void PlayIndex(int index);
 

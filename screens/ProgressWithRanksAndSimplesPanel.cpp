@@ -6,11 +6,6 @@
 #include "content/LevelRewardData.h"
 #include "content/LevelRewardItem.h"
 #include "engine/core/Operations.h"
-#include "feedback/AudioManager.h"
-#include "gameplay/LevelManager.h"
-#include "publisher/TesseraAdsManager.h"
-#include "screens/BonusPanelData.h"
-#include "ui_framework/GameUiManager.h"
 
 const engine::FieldTable<ProgressWithRanksAndSimplesPanel>& ProgressWithRanksAndSimplesPanel::Fields() {
   static const auto table = engine::FieldTable<ProgressWithRanksAndSimplesPanel>().Inherit(RoadFields());
@@ -55,31 +50,11 @@ void ProgressWithRanksAndSimplesPanel::CreatePanelAnimated() {
 }
 
 void ProgressWithRanksAndSimplesPanel::OnBonusClick(LevelBonusItemInfo& levelBonusItemInfo) {
-  if (IsClosing()) return;  // one replay per visit
-  TesseraAdsManager::LaunchInterstitialPlayAchievementSimple();
-  if (m_uiManager) m_uiManager->SetData(BonusPanelData{true, false, true, &levelBonusItemInfo, nullptr});
-  if (LevelManager* manager = m_levelManager.Get()) manager->GenerateBonusLevel(levelBonusItemInfo, false, false);
-  CloseButtonWithBonus();
+  ReplayBonusAndClose(levelBonusItemInfo, isBonusSpawned);
 }
 
-void ProgressWithRanksAndSimplesPanel::CloseButtonWithBonus() {
-  if (IsClosing()) return;
-  TesseraAdsManager::LaunchInterstitialShowMenu();
-  isBonusSpawned = true;
-  CloseWithAnimation(kCloseWithBonusAnimation, nullptr);
-}
-
-void ProgressWithRanksAndSimplesPanel::CloseButtonClick() {
-  if (IsClosing()) return;
-  TesseraAdsManager::LaunchInterstitialShowMenu();
-  if (isBonusSpawned) {
-    // the replay this road started has ended: the normal level comes back
-    isBonusSpawned = false;
-    if (LevelManager* manager = m_levelManager.Get()) manager->GenerateLevel();
-  }
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickedButton();
-  CloseWithHide(nullptr);
-}
+// the replay this road started (if any) has ended: the normal level comes back
+void ProgressWithRanksAndSimplesPanel::CloseButtonClick() { CloseAfterReplay(isBonusSpawned); }
 
 void ProgressWithRanksAndSimplesPanel::RegisterOperations() {
   engine::Operations::Register<ProgressWithRanksAndSimplesPanel>(

@@ -12,12 +12,10 @@ class ProgressWithRanksAndSimplesPanel : public ProgressRoadPanel<AchievementIte
  public:
   // A replay was started from this road; closing it normally afterwards brings the normal level back.
   static inline bool isBonusSpawned = false;
-  static constexpr int kCloseWithBonusAnimation = 2;
 
   void Init() override;
   void CreatePanelAnimated();
   void CloseButtonClick();
-  void CloseButtonWithBonus();
   void OnBonusClick(LevelBonusItemInfo& levelBonusItemInfo);
 
   static void RegisterOperations();

@@ -7,6 +7,7 @@
 #include "screens/BonusLevelPanel.h"
 #include "screens/BonusLevelProgress.h"
 #include "screens/CoinsSimplePanel.h"
+#include "screens/CollectionItemGroup.h"
 #include "screens/GamePanel.h"
 #include "screens/GamePanelVersions.h"
 #include "screens/SimplePointsCounter.h"
@@ -31,6 +32,10 @@
 #include "screens/SettingsToggle.h"
 #include "screens/ShopItem.h"
 #include "screens/ShopPanel.h"
+#include "screens/SimpleCollectionItem.h"
+#include "screens/SimpleCollectionItemAds.h"
+#include "screens/SimpleCollectionItemLocked.h"
+#include "screens/SimpleCollectionPanel.h"
 #include "screens/SingleRewardPanel.h"
 #include "screens/Tab.h"
 #include "screens/TabManager.h"
@@ -64,10 +69,16 @@ void RegisterScreensTypes() {
   engine::TypeRegistry::RegisterComponent<RankCollectionItemSimple>("RankCollectionItemSimple");
   engine::TypeRegistry::RegisterComponent<RankCollectionItemLocked>("RankCollectionItemLocked");
   engine::TypeRegistry::RegisterComponent<RankCollectionPanel>("RankCollectionPanel");
+  engine::TypeRegistry::RegisterComponent<SimpleCollectionItem>("SimpleCollectionItem");
+  engine::TypeRegistry::RegisterComponent<SimpleCollectionItemAds>("SimpleCollectionItemAds");
+  engine::TypeRegistry::RegisterComponent<SimpleCollectionItemLocked>("SimpleCollectionItemLocked");
+  engine::TypeRegistry::RegisterComponent<CollectionItemGroup>("CollectionItemGroup");
+  engine::TypeRegistry::RegisterComponent<SimpleCollectionPanel>("SimpleCollectionPanel");
   PlaceholderPanel::RegisterOperations();
   GamePanel::RegisterOperations();
   SimpleEvent::RegisterOperations();
   RankCollectionPanel::RegisterOperations();
+  SimpleCollectionPanel::RegisterOperations();
   ProgressWithRanksPanel::RegisterOperations();
   ProgressWithRanksAndSimplesPanel::RegisterOperations();
   Tab::RegisterOperations();

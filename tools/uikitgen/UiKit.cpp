@@ -243,6 +243,7 @@ std::vector<KitImage> MakeUiKit() {
   kit.push_back({"bar.png", Panel(128, 64, 24, 8, 1, 0, 1, 0)});
   kit.push_back({"cell_active.png", RingedPanel(256, 256, 48, 14, 14, {1.0f, 0.45f, 0.68f})});
   kit.push_back({"cell_locked.png", Panel(256, 256, 48, 14, 10, 2, 0.84f)});
+  kit.push_back({"cell.png", Panel(256, 256, 48, 14, 10, 2)});  // an album cell, as big as the two above
   for (auto& [name, shape] : Icons()) kit.push_back({"icon_" + name + ".png", Icon(shape)});
   // milestones of the rank road: reached (pink) and ahead (grey), white text on both
   kit.push_back({"milestone_reached.png", Tinted(Icon([](glm::vec2 p) { return Circle(p, {0.5f, 0.5f}, 0.46f); }), {1.0f, 0.45f, 0.68f})});
