@@ -3,6 +3,7 @@
 #include "screens/BonusLevelProgress.h"
 #include "screens/CoinsSimplePanel.h"
 #include "screens/GamePanelVersions.h"
+#include "screens/LevelProgress.h"
 #include "screens/SimplePointsCounter.h"
 #include "screens/SimpleTitle.h"
 
@@ -121,6 +122,7 @@ const engine::FieldTable<GamePanel>& GamePanel::Fields() {
                                 .Inherit(UiPanelBase::Fields())
                                 .Add("gamePanelVersions", &GamePanel::gamePanelVersions)
                                 .Add("bonusLevelProgress", &GamePanel::bonusLevelProgress)
+                                .Add("levelProgress", &GamePanel::levelProgress)
                                 .Add("coinsSimplePanel", &GamePanel::coinsSimplePanel)
                                 .Add("simpleTitle", &GamePanel::simpleTitle)
                                 .Add("simplePointsCounter", &GamePanel::simplePointsCounter)
@@ -214,6 +216,7 @@ void GamePanel::SetTitle(const std::string& text) {
 
 void GamePanel::HideWidgets() {
   if (SimpleTitle* title = simpleTitle.Get()) title->Hide();
+  if (UI::LevelProgress* progress = levelProgress.Get()) progress->Hide(false);
   if (SimplePointsCounter* counter = simplePointsCounter.Get()) counter->Hide(false);
 }
 
@@ -238,7 +241,19 @@ engine::Task<> GamePanel::InitAsync(engine::Ref<GamePanel> self, engine::Cancell
     if (PlayerController* controller = engine::GameObject::FindObjectOfType<PlayerController>())
       controller->OnInitGraphicRaycaster(raycaster);
   self->SetTitle(fmt::format("Level {}", PlayerLevel()));
-  if (SimpleTitle* title = self->simpleTitle.Get()) title->UnFade();
+  // with the hall of fame on, the rank and level bar stands where the title does
+  const bool hallFame = Settings().IsEnableHallFame();
+  if (SimpleTitle* title = self->simpleTitle.Get()) {
+    title->GetGameObject().SetActive(!hallFame);
+    title->UnFade();
+    title->Show();
+  }
+  if (UI::LevelProgress* progress = self->levelProgress.Get()) {
+    progress->GetGameObject().SetActive(hallFame);
+    // without the hall of fame there is no road to show, nor a missing next simple to warn of
+    if (hallFame) progress->Init();
+    progress->Show(true);
+  }
   if (SimplePointsCounter* counter = self->simplePointsCounter.Get()) {
     counter->Init(false);
     counter->Show(true);
@@ -249,6 +264,7 @@ engine::Task<> GamePanel::InitAsync(engine::Ref<GamePanel> self, engine::Cancell
       counter->Init(true);
       counter->Hide(true);
     }
+    if (SimpleTitle* title = self->simpleTitle.Get()) title->GetGameObject().SetActive(true);
     engine::Log::Info(fmt::format("1_ {}", bonus->isReplay ? "True" : "False"));
     if (bonus->isReplay) {
       engine::Log::Info("Start replay");
@@ -704,6 +720,7 @@ engine::Task<> GamePanel::ProcessFastBonusLevel(engine::Ref<GamePanel> self, eng
 }
 
 void GamePanel::StartBonusLevel(const BonusPanelData& data) {
+  if (UI::LevelProgress* progress = levelProgress.Get()) progress->Hide(false);
   if (data.levelBonusItemInfo) SetTitle(data.levelBonusItemInfo->levelName);
   if (SimpleTitle* title = simpleTitle.Get()) title->Show();
   PlayClip(kClipBonusStart);
@@ -765,6 +782,8 @@ void GamePanel::StopBonusBar() {
 }
 
 void GamePanel::StartReplayBonusLevel(const BonusPanelData& data) {
+  if (UI::LevelProgress* progress = levelProgress.Get()) progress->Hide(true);
+  if (SimpleTitle* title = simpleTitle.Get()) title->UnFade();
   if (data.levelBonusItemInfo) SetTitle(data.levelBonusItemInfo->levelName);
   PlayClip(kClipBonusStart);
   objectsHide = true;

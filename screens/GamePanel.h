@@ -29,6 +29,9 @@ class SimpleTitle;
 namespace engine::ui {
 class Text;
 }
+namespace UI {
+class LevelProgress;
+}
 
 // The heads-up panel over the play field, and the conductor of everything between two levels: when
 // a level ends it asks the reward schedule what is due, waits the end-of-level time and for flying
@@ -59,6 +62,7 @@ class GamePanel : public Vantorel::Core::Ui::UiPanelBase, public engine::di::Inj
 
   engine::Ref<GamePanelVersions> gamePanelVersions;
   engine::Ref<BonusLevelProgress> bonusLevelProgress;
+  engine::Ref<UI::LevelProgress> levelProgress;
   engine::Ref<CoinsSimplePanel> coinsSimplePanel;
   engine::Ref<SimpleTitle> simpleTitle;
   engine::Ref<SimplePointsCounter> simplePointsCounter;

@@ -14,6 +14,7 @@
 #include "screens/SimpleEvent.h"
 #include "screens/SimpleTitle.h"
 #include "screens/CustomizePanel.h"
+#include "screens/LevelProgress.h"
 #include "screens/LoadingManager.h"
 #include "screens/MilestoneItem.h"
 #include "screens/NetworkErrorPanel.h"
@@ -64,6 +65,7 @@ void RegisterScreensTypes() {
   engine::TypeRegistry::RegisterComponent<SimpleTitle>("SimpleTitle");
   engine::TypeRegistry::RegisterComponent<SimpleEvent>("SimpleEvent");
   engine::TypeRegistry::RegisterComponent<BonusLevelProgress>("BonusLevelProgress");
+  engine::TypeRegistry::RegisterComponent<UI::LevelProgress>("LevelProgress");
   engine::TypeRegistry::RegisterComponent<SimplePointsCounter>("SimplePointsCounter");
   engine::TypeRegistry::RegisterComponent<CoinsSimplePanel>("CoinsSimplePanel");
   engine::TypeRegistry::RegisterComponent<RankCollectionItemSimple>("RankCollectionItemSimple");
