@@ -6,6 +6,7 @@ function(pop_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   pop_target_options(${name})
+  set_property(GLOBAL APPEND PROPERTY POP_LIBRARIES ${name})
 endfunction()
 
 # pop_test(NAME DEPS ...): one GoogleTest program of every .cpp in the current folder.

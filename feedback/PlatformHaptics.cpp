@@ -3,8 +3,8 @@
 #include "feedback/AppleTapticPlatform.h"
 
 #if defined(__ANDROID__)
+#include "engine/platform/android/SdlAndroidBridge.h"
 #include "feedback/android/AndroidVibration.h"
-#include "feedback/android/SdlAndroidBridge.h"
 #elif POP_TAPTIC_NATIVE
 #include "feedback/AppleVibration.h"
 #else
@@ -16,7 +16,7 @@ namespace Tremolux {
 
 std::unique_ptr<IHapticsPlatform> MakePlatformHaptics() {
 #if defined(__ANDROID__)
-  return std::make_unique<AndroidVibration>(std::make_unique<SdlAndroidBridge>());
+  return std::make_unique<AndroidVibration>(std::make_unique<engine::SdlAndroidBridge>());
 #elif POP_TAPTIC_NATIVE
   return std::make_unique<AppleVibration>();
 #else

@@ -6,9 +6,10 @@ set -euo pipefail
 common=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libglm-dev
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libfmt-dev libcli11-dev libstb-dev
   libgl-dev libopengl-dev libegl-dev libgl1-mesa-dri fonts-dejavu-core fonts-comfortaa)
-# clang and its runtime (libFuzzer is only recommended by clang, so it is named) build the fuzz targets
+# clang and its runtime (libFuzzer is only recommended by clang, so it is named) build the fuzz targets;
+# g++-multilib compiles the 32-bit check
 test_only=(libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev xvfb xauth default-jdk-headless
-  clang libclang-rt-14-dev)
+  clang libclang-rt-14-dev g++-multilib)
 bench_only=(libbenchmark-dev libtweeny-dev)
 
 case "${1:-run}" in

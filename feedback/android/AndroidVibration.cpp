@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "feedback/android/JavaException.h"
-#include "feedback/android/LocalRef.h"
+#include "engine/platform/android/JavaException.h"
+#include "engine/platform/android/LocalRef.h"
 
 namespace Tremolux {
 namespace {
+
+using engine::LocalRef;
+using engine::TakeJavaException;
 
 constexpr ImpactFeedback kImpacts[] = {ImpactFeedback::Light, ImpactFeedback::Medium, ImpactFeedback::Heavy,
                                        ImpactFeedback::Soft, ImpactFeedback::Rigid};

@@ -10,9 +10,11 @@
 
 #include "feedback/HapticPattern.h"
 #include "feedback/IHapticsPlatform.h"
-#include "feedback/android/IAndroidBridge.h"
+#include "engine/platform/android/IAndroidBridge.h"
 
 namespace Tremolux {
+
+using engine::IAndroidBridge;
 
 // Android haptics through the vibrator service. Set up on first use: from API 26 every feedback's
 // VibrationEffect is built once and replayed; below it plain millisecond vibrations are played.

@@ -8,14 +8,14 @@
 
 #include "engine/core/Log.h"
 #include "feedback/VibroManager.h"
+#include "tests/engine/platform/android/TestBridge.h"
 #include "tests/feedback/android/JavaPlatform.h"
-#include "tests/feedback/android/TestBridge.h"
 
 namespace Tremolux {
 namespace {
 
+using engine::test::TestBridge;
 using Testing::JavaPlatform;
-using Testing::TestBridge;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;

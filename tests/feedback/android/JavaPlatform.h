@@ -6,15 +6,13 @@
 
 namespace Tremolux::Testing {
 
-// The test program's one JVM (a process can create only one), running the Java stand-ins of the
-// Android classes with -Xcheck:jni. Started and stopped by JavaPlatformEnvironment.
+// The haptics' view of the test JVM (engine::test::TestJvm): the switches and the call record of
+// the Android stand-ins in poppuzzle.test.Calls.
 class JavaPlatform {
  public:
   static JavaPlatform& Get();
 
-  void Start();
-  void Stop();
-  JNIEnv* Env() const { return m_env; }
+  JNIEnv* Env() const;
 
   // Clears the recorded calls and sets every stand-in back to a phone with a vibrator at `sdk`.
   void Reset(int sdk);
@@ -31,9 +29,6 @@ class JavaPlatform {
 
  private:
   jclass CallsClass();
-
-  JavaVM* m_vm = nullptr;
-  JNIEnv* m_env = nullptr;
 };
 
 }  // namespace Tremolux::Testing

@@ -1,7 +1,7 @@
 #pragma once
-#include "feedback/android/IAndroidBridge.h"
+#include "engine/platform/android/IAndroidBridge.h"
 
-namespace Tremolux {
+namespace engine {
 
 // The Android runtime as SDL sees it: the calling thread's environment and SDL's activity.
 class SdlAndroidBridge final : public IAndroidBridge {
@@ -10,4 +10,4 @@ class SdlAndroidBridge final : public IAndroidBridge {
   jobject Activity() override;
 };
 
-}  // namespace Tremolux
+}  // namespace engine

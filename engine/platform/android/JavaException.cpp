@@ -1,8 +1,8 @@
-#include "feedback/android/JavaException.h"
+#include "engine/platform/android/JavaException.h"
 
-#include "feedback/android/LocalRef.h"
+#include "engine/platform/android/LocalRef.h"
 
-namespace Tremolux {
+namespace engine {
 namespace {
 
 constexpr const char* kUndescribed = "an exception that could not be described";
@@ -38,4 +38,4 @@ std::string TakeJavaException(JNIEnv* env) {
   return thrown ? Describe(env, thrown.Get()) : kUndescribed;
 }
 
-}  // namespace Tremolux
+}  // namespace engine

@@ -2,9 +2,9 @@
 #include <map>
 #include <string>
 
-#include "feedback/android/IAndroidBridge.h"
+#include "engine/platform/android/IAndroidBridge.h"
 
-namespace Tremolux::Testing {
+namespace engine::test {
 
 // The bridge over the test JVM. It can hand out an activity of any class (or none), and resolve a
 // framework class under another name to play a device where that class is missing or different.
@@ -24,4 +24,4 @@ class TestBridge final : public IAndroidBridge {
   std::map<std::string, std::string> m_renames;
 };
 
-}  // namespace Tremolux::Testing
+}  // namespace engine::test

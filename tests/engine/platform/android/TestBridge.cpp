@@ -1,16 +1,16 @@
-#include "tests/feedback/android/TestBridge.h"
+#include "tests/engine/platform/android/TestBridge.h"
 
-#include "tests/feedback/android/JavaPlatform.h"
+#include "tests/engine/platform/android/TestJvm.h"
 
-namespace Tremolux::Testing {
+namespace engine::test {
 
 TestBridge::TestBridge(std::string activityClass, std::map<std::string, std::string> renames)
     : m_activityClass(std::move(activityClass)), m_renames(std::move(renames)) {}
 
-JNIEnv* TestBridge::Env() { return JavaPlatform::Get().Env(); }
+JNIEnv* TestBridge::Env() { return TestJvm::Get().Env(); }
 
 jobject TestBridge::Activity() {
-  return m_activityClass.empty() ? nullptr : JavaPlatform::Get().NewObject(m_activityClass.c_str());
+  return m_activityClass.empty() ? nullptr : TestJvm::Get().NewObject(m_activityClass.c_str());
 }
 
 jclass TestBridge::FindClass(JNIEnv* env, const char* name) {
@@ -18,4 +18,4 @@ jclass TestBridge::FindClass(JNIEnv* env, const char* name) {
   return env->FindClass(renamed == m_renames.end() ? name : renamed->second.c_str());
 }
 
-}  // namespace Tremolux::Testing
+}  // namespace engine::test

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-namespace Tremolux {
+namespace engine {
 
 // Owns one JNI local reference. Native code that never returns to Java (a game's main thread)
 // has no frame to drop its locals, so every one is released here.
@@ -28,4 +28,4 @@ class LocalRef {
   T m_ref;
 };
 
-}  // namespace Tremolux
+}  // namespace engine

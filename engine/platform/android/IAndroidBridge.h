@@ -1,9 +1,9 @@
 #pragma once
 #include <jni.h>
 
-namespace Tremolux {
+namespace engine {
 
-// How haptics reach the Android runtime: SDL's bridge in the app, a JVM of our own in tests.
+// How the platform code reaches the Android runtime: SDL's bridge in the app, a JVM of our own in tests.
 class IAndroidBridge {
  public:
   virtual ~IAndroidBridge() = default;
@@ -15,4 +15,4 @@ class IAndroidBridge {
   virtual jclass FindClass(JNIEnv* env, const char* name) { return env->FindClass(name); }
 };
 
-}  // namespace Tremolux
+}  // namespace engine

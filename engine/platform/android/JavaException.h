@@ -3,10 +3,10 @@
 
 #include <string>
 
-namespace Tremolux {
+namespace engine {
 
 // Clears the pending Java exception, if any, and describes it ("java.lang.SecurityException: ...").
 // Empty when none was pending.
 std::string TakeJavaException(JNIEnv* env);
 
-}  // namespace Tremolux
+}  // namespace engine

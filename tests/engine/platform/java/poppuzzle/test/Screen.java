@@ -1,0 +1,33 @@
+package poppuzzle.test;
+
+import java.util.ArrayList;
+import java.util.List;
+
+// The phone the stand-ins play, set by each test, and what reached them, in order.
+public final class Screen {
+  public static boolean attached = true;
+  public static int[] cutout = null;  // left, top, right, bottom; null: no cutout
+  public static String refuse = null;  // a DisplayCutout getter that throws
+
+  private static final List<String> calls = new ArrayList<>();
+
+  private Screen() {}
+
+  public static void set(int sdk, boolean isAttached, int[] safeInsets, String refused) {
+    calls.clear();
+    android.os.Build.VERSION.SDK_INT = sdk;
+    attached = isAttached;
+    cutout = safeInsets;
+    refuse = refused;
+  }
+
+  public static void record(String call) {
+    calls.add(call);
+  }
+
+  public static String[] take() {
+    String[] taken = calls.toArray(new String[0]);
+    calls.clear();
+    return taken;
+  }
+}
