@@ -5,10 +5,16 @@
 #include "engine/audio/AudioService.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/core/Application.h"
+#include "engine/core/FileSource.h"
 #include "engine/core/Log.h"
 #include "engine/platform/SdlAppFacts.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/RenderService.h"
+
+#if defined(__ANDROID__)
+#include "engine/platform/android/AndroidAssetList.h"
+#include "engine/platform/android/SdlAndroidBridge.h"
+#endif
 
 namespace engine {
 namespace {
@@ -46,6 +52,7 @@ bool SdlShell::Open(const ShellConfig& config, std::string& error) {
     return false;
   }
   if (!OpenWindow(config, error)) return false;
+  ListPackageFolders();
   engine_ = std::make_unique<Engine>(std::make_unique<SystemClock>());
   engine_->SetAppFacts(std::make_unique<SdlAppFacts>(window_, config));
   if (!CreateRenderer(error)) return false;
@@ -121,6 +128,15 @@ bool SdlShell::CreateRenderer(std::string& error) {
   Log::Info("OpenGL " + renderer->DriverDescription());
   engine_->Service<RenderService>().SetRenderer(std::move(renderer));
   return true;
+}
+
+void SdlShell::ListPackageFolders() {
+#if defined(__ANDROID__)
+  // SDL opens single assets from the APK but cannot list a folder of them; the asset manager can.
+  static SdlAndroidBridge bridge;
+  static AndroidAssetList package(bridge);
+  FileSource::SetPackageLister([](const std::string& folder) { return package.Files(folder); });
+#endif
 }
 
 void SdlShell::OpenAudio() {

@@ -35,6 +35,8 @@ class SdlShell final : public AppShell {
   bool OpenWindow(const ShellConfig& config, std::string& error);
   bool CreateWindowAndContext(const ShellConfig& config, std::string& error);
   bool CreateRenderer(std::string& error);
+  // Android: the APK's folders are listed by its asset manager (FileSource's package lister).
+  static void ListPackageFolders();
   void OpenAudio();
   void OpenControllers();
 

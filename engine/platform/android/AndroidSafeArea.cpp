@@ -1,6 +1,5 @@
 #include "engine/platform/android/AndroidSafeArea.h"
 
-#include "engine/core/Log.h"
 #include "engine/platform/android/JavaException.h"
 #include "engine/platform/android/LocalRef.h"
 
@@ -16,9 +15,9 @@ std::optional<ScreenInsets> AndroidSafeArea::Insets() {
 
 int AndroidSafeArea::ReadSdk(JNIEnv* env) {
   LocalRef<jclass> version(env, m_bridge.FindClass(env, "android/os/Build$VERSION"));
-  if (Threw(env, "android.os.Build$VERSION") || !version) return 0;
+  if (m_failures.Threw(env, "android.os.Build$VERSION") || !version) return 0;
   const jfieldID sdkInt = env->GetStaticFieldID(version.Get(), "SDK_INT", "I");
-  if (Threw(env, "Build.VERSION.SDK_INT") || !sdkInt) return 0;
+  if (m_failures.Threw(env, "Build.VERSION.SDK_INT") || !sdkInt) return 0;
   return env->GetStaticIntField(version.Get(), sdkInt);
 }
 
@@ -38,9 +37,9 @@ std::optional<ScreenInsets> AndroidSafeArea::ReadCutout(JNIEnv* env, jobject act
   const char* getters[4] = {"getSafeInsetLeft", "getSafeInsetTop", "getSafeInsetRight", "getSafeInsetBottom"};
   for (int i = 0; i < 4; ++i) {
     const jmethodID getter = env->GetMethodID(type.Get(), getters[i], "()I");
-    if (Threw(env, std::string("DisplayCutout.") + getters[i]) || !getter) return std::nullopt;
+    if (m_failures.Threw(env, std::string("DisplayCutout.") + getters[i]) || !getter) return std::nullopt;
     const jint value = env->CallIntMethod(cutout.Get(), getter);
-    if (Threw(env, std::string("DisplayCutout.") + getters[i] + "()")) return std::nullopt;
+    if (m_failures.Threw(env, std::string("DisplayCutout.") + getters[i] + "()")) return std::nullopt;
     sides[i] = value > 0 ? static_cast<int>(value) : 0;
   }
   return ScreenInsets{sides[0], sides[1], sides[2], sides[3]};
@@ -49,23 +48,13 @@ std::optional<ScreenInsets> AndroidSafeArea::ReadCutout(JNIEnv* env, jobject act
 jobject AndroidSafeArea::CallObject(JNIEnv* env, jobject target, const char* method, const char* signature) {
   LocalRef<jclass> type(env, env->GetObjectClass(target));
   const jmethodID id = env->GetMethodID(type.Get(), method, signature);
-  if (Threw(env, method) || !id) return nullptr;
+  if (m_failures.Threw(env, method) || !id) return nullptr;
   jobject answer = env->CallObjectMethod(target, id);
-  if (Threw(env, std::string(method) + "()")) {
+  if (m_failures.Threw(env, std::string(method) + "()")) {
     if (answer) env->DeleteLocalRef(answer);
     return nullptr;
   }
   return answer;
-}
-
-bool AndroidSafeArea::Threw(JNIEnv* env, const std::string& what) {
-  const std::string exception = TakeJavaException(env);
-  if (exception.empty()) return false;
-  if (!m_warned) {
-    m_warned = true;
-    Log::Warning("safe area: " + what + " failed (" + exception + "); the whole screen is used");
-  }
-  return true;
 }
 
 }  // namespace engine

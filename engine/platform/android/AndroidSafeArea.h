@@ -6,6 +6,7 @@
 
 #include "engine/platform/ShellConfig.h"
 #include "engine/platform/android/IAndroidBridge.h"
+#include "engine/platform/android/JavaException.h"
 
 namespace engine {
 
@@ -27,10 +28,9 @@ class AndroidSafeArea {
   std::optional<ScreenInsets> ReadCutout(JNIEnv* env, jobject activity);
   // A local reference to what `method` of `target` answers; null (and a warning if Java threw) otherwise.
   jobject CallObject(JNIEnv* env, jobject target, const char* method, const char* signature);
-  bool Threw(JNIEnv* env, const std::string& what);
 
   IAndroidBridge& m_bridge;
-  bool m_warned = false;
+  JavaExceptionWarning m_failures{"safe area", "the whole screen is used"};
 };
 
 }  // namespace engine

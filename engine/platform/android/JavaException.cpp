@@ -1,5 +1,6 @@
 #include "engine/platform/android/JavaException.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/android/LocalRef.h"
 
 namespace engine {
@@ -36,6 +37,16 @@ std::string TakeJavaException(JNIEnv* env) {
   LocalRef<jthrowable> thrown(env, env->ExceptionOccurred());
   env->ExceptionClear();
   return thrown ? Describe(env, thrown.Get()) : kUndescribed;
+}
+
+bool JavaExceptionWarning::Threw(JNIEnv* env, const std::string& what) {
+  const std::string exception = TakeJavaException(env);
+  if (exception.empty()) return false;
+  if (!m_warned) {
+    m_warned = true;
+    Log::Warning(m_subject + ": " + what + " failed (" + exception + "); " + m_consequence);
+  }
+  return true;
 }
 
 }  // namespace engine

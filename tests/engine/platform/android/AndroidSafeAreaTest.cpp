@@ -3,14 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <array>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/platform/android/LocalRef.h"
+#include "tests/engine/platform/android/StandInPhone.h"
 #include "tests/engine/platform/android/TestBridge.h"
 #include "tests/engine/platform/android/TestJvm.h"
 
@@ -21,15 +20,6 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
-using Sides = std::array<int, 4>;  // left, top, right, bottom
-
-// The phone the Java stand-ins play (poppuzzle.test.Screen).
-struct Phone {
-  int sdk = AndroidSafeArea::kCutoutApiLevel;
-  bool attached = true;
-  std::optional<Sides> cutout;
-  const char* refuse = nullptr;  // a DisplayCutout getter that throws
-};
 
 class AndroidSafeAreaTest : public ::testing::Test {
  protected:
@@ -41,34 +31,8 @@ class AndroidSafeAreaTest : public ::testing::Test {
 
   static TestJvm& Jvm() { return TestJvm::Get(); }
 
-  static void Play(const Phone& phone) {
-    JNIEnv* env = Jvm().Env();
-    LocalRef<jclass> screen(env, Jvm().FindClass("poppuzzle/test/Screen"));
-    const jmethodID set = env->GetStaticMethodID(screen.Get(), "set", "(IZ[ILjava/lang/String;)V");
-    Jvm().ThrowIfPending("Screen.set");
-    LocalRef<jintArray> sides(env, phone.cutout ? env->NewIntArray(4) : nullptr);
-    if (phone.cutout) env->SetIntArrayRegion(sides.Get(), 0, 4, phone.cutout->data());
-    LocalRef<jstring> refuse(env, phone.refuse ? env->NewStringUTF(phone.refuse) : nullptr);
-    env->CallStaticVoidMethod(screen.Get(), set, static_cast<jint>(phone.sdk), phone.attached ? JNI_TRUE : JNI_FALSE,
-                              sides.Get(), refuse.Get());
-    Jvm().ThrowIfPending("Screen.set()");
-  }
-
-  static std::vector<std::string> TakeCalls() {
-    JNIEnv* env = Jvm().Env();
-    LocalRef<jclass> screen(env, Jvm().FindClass("poppuzzle/test/Screen"));
-    const jmethodID take = env->GetStaticMethodID(screen.Get(), "take", "()[Ljava/lang/String;");
-    LocalRef<jobjectArray> taken(env, static_cast<jobjectArray>(env->CallStaticObjectMethod(screen.Get(), take)));
-    Jvm().ThrowIfPending("Screen.take()");
-    std::vector<std::string> out;
-    for (jsize i = 0; i < env->GetArrayLength(taken.Get()); ++i) {
-      LocalRef<jstring> text(env, static_cast<jstring>(env->GetObjectArrayElement(taken.Get(), i)));
-      const char* chars = env->GetStringUTFChars(text.Get(), nullptr);
-      out.emplace_back(chars);
-      env->ReleaseStringUTFChars(text.Get(), chars);
-    }
-    return out;
-  }
+  static void Play(const Phone& phone) { StandInPhone::Play(phone); }
+  static std::vector<std::string> TakeCalls() { return StandInPhone::TakeCalls(); }
 
   static std::optional<Sides> Read(AndroidSafeArea& area) {
     const std::optional<ScreenInsets> insets = area.Insets();

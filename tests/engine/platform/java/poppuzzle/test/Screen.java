@@ -8,6 +8,8 @@ public final class Screen {
   public static boolean attached = true;
   public static int[] cutout = null;  // left, top, right, bottom; null: no cutout
   public static String refuse = null;  // a DisplayCutout getter that throws
+  public static String[] packageFiles = new String[0];  // the APK's assets, '/' separated
+  public static String refuseList = null;  // a folder whose listing throws
 
   private static final List<String> calls = new ArrayList<>();
 
@@ -19,6 +21,12 @@ public final class Screen {
     attached = isAttached;
     cutout = safeInsets;
     refuse = refused;
+  }
+
+  public static void pack(String[] files, String refusedFolder) {
+    calls.clear();
+    packageFiles = files.clone();
+    refuseList = refusedFolder;
   }
 
   public static void record(String call) {
