@@ -10,7 +10,7 @@
 
 namespace Vantorel::Core::Effects {
 
-void AudioPlayer::ReadFields(const nlohmann::json& json, engine::ObjectReadContext& context) {
+const engine::FieldTable<AudioPlayer>& AudioPlayer::Fields() {
   using T = AudioPlayer;
   static const auto table = engine::FieldTable<T>()
                                 .Add("m_audioSource", &T::m_audioSource)
@@ -19,7 +19,11 @@ void AudioPlayer::ReadFields(const nlohmann::json& json, engine::ObjectReadConte
                                 .Add("m_startVolume", &T::m_startVolume)
                                 .Add("m_endVolume", &T::m_endVolume)
                                 .Add("m_withStop", &T::m_withStop);
-  table.Read(*this, engine::FieldReader(json, context.Path()), context);
+  return table;
+}
+
+void AudioPlayer::ReadFields(const nlohmann::json& json, engine::ObjectReadContext& context) {
+  Fields().Read(*this, engine::FieldReader(json, context.Path()), context);
 }
 
 void AudioPlayer::Validate() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "effects/EffectPlayer.h"
 #include "engine/core/Ref.h"
+#include "engine/core/FieldTable.h"
 
 namespace engine {
 class AudioSource;
@@ -22,6 +23,10 @@ class AudioPlayer : public EffectPlayer {
   bool IsPlaying() const override;
   bool IsLooping() const override { return false; }
   void Validate() override;
+
+  // The authored fields, declared once.
+
+  static const engine::FieldTable<AudioPlayer>& Fields();
 
   void ReadFields(const nlohmann::json& fields, engine::ObjectReadContext& context) override;
 

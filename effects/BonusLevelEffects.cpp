@@ -23,14 +23,18 @@ engine::Color BubbleColor(const engine::Transform& bubble) {
 }
 }  // namespace
 
-void BonusLevelEffects::ReadFields(const nlohmann::json& json, engine::ObjectReadContext& context) {
+const engine::FieldTable<BonusLevelEffects>& BonusLevelEffects::Fields() {
   using T = BonusLevelEffects;
   static const auto table = engine::FieldTable<T>()
                                 .Add("background", &T::background)
                                 .Add("gradientCanvas", &T::gradientCanvas)
                                 .Add("gradientImage", &T::gradientImage)
                                 .Add("backgroundEffectPosition", &T::backgroundEffectPosition);
-  table.Read(*this, engine::FieldReader(json, context.Path()), context);
+  return table;
+}
+
+void BonusLevelEffects::ReadFields(const nlohmann::json& json, engine::ObjectReadContext& context) {
+  Fields().Read(*this, engine::FieldReader(json, context.Path()), context);
 }
 
 void BonusLevelEffects::Inject(engine::di::Resolver& resolver) {

@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/di/Injectable.h"
+#include "engine/core/FieldTable.h"
 
 class LevelBonusItemInfo;
 namespace engine {
@@ -40,6 +41,8 @@ class BonusLevelEffects : public engine::Component, public engine::di::Injectabl
   const LevelBonusItemInfo* BonusItem() const { return levelBonusItemInfo; }
 
   void Inject(engine::di::Resolver& resolver) override;
+  // The authored fields, declared once.
+  static const engine::FieldTable<BonusLevelEffects>& Fields();
   void ReadFields(const nlohmann::json& fields, engine::ObjectReadContext& context) override;
 
  protected:

@@ -22,7 +22,7 @@ float Draw(const MinMaxValue& range) { return engine::Random::Range(range.m_minV
 glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t) { return a + (b - a) * t; }
 }  // namespace
 
-void CollectItem::ReadFields(const nlohmann::json& json, engine::ObjectReadContext& context) {
+const engine::FieldTable<CollectItem>& CollectItem::Fields() {
   using T = CollectItem;
   static const auto table = engine::FieldTable<T>()
                                 .Add("m_typeItem", &T::m_typeItem)
@@ -30,7 +30,11 @@ void CollectItem::ReadFields(const nlohmann::json& json, engine::ObjectReadConte
                                 .Add("m_image", &T::m_image)
                                 .Add("m_meshFilter", &T::m_meshFilter)
                                 .Add("m_meshRenderer", &T::m_meshRenderer);
-  table.Read(*this, engine::FieldReader(json, context.Path()), context);
+  return table;
+}
+
+void CollectItem::ReadFields(const nlohmann::json& json, engine::ObjectReadContext& context) {
+  Fields().Read(*this, engine::FieldReader(json, context.Path()), context);
 }
 
 const CollectConfig& CollectItem::DefaultConfig() {

@@ -7,6 +7,7 @@
 #include "effects/CollectTypes.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/FieldTable.h"
 
 namespace engine {
 class Camera;
@@ -68,6 +69,10 @@ class CollectItem : public engine::Component {
     m_randomPerpLenght = perpLenght;
   }
   const glm::vec3& Direction() const { return m_direction; }
+
+  // The authored fields, declared once.
+
+  static const engine::FieldTable<CollectItem>& Fields();
 
   void ReadFields(const nlohmann::json& fields, engine::ObjectReadContext& context) override;
 

@@ -6,9 +6,13 @@
 
 namespace Vantorel::Core::Effects {
 
-void CompositePlayer::ReadFields(const nlohmann::json& json, engine::ObjectReadContext& context) {
+const engine::FieldTable<CompositePlayer>& CompositePlayer::Fields() {
   static const auto table = engine::FieldTable<CompositePlayer>().Add("m_effects", &CompositePlayer::m_effects);
-  table.Read(*this, engine::FieldReader(json, context.Path()), context);
+  return table;
+}
+
+void CompositePlayer::ReadFields(const nlohmann::json& json, engine::ObjectReadContext& context) {
+  Fields().Read(*this, engine::FieldReader(json, context.Path()), context);
 }
 
 void CompositePlayer::Validate() {

@@ -3,6 +3,7 @@
 
 #include "effects/EffectPlayer.h"
 #include "engine/core/Ref.h"
+#include "engine/core/FieldTable.h"
 
 namespace Vantorel::Core::Effects {
 
@@ -15,6 +16,10 @@ class CompositePlayer : public EffectPlayer {
   bool IsLooping() const override;
   void Validate() override;
   void Play(engine::Transform* parent, const glm::vec3& position, const glm::quat& rotation) override;
+
+  // The authored fields, declared once.
+
+  static const engine::FieldTable<CompositePlayer>& Fields();
 
   void ReadFields(const nlohmann::json& fields, engine::ObjectReadContext& context) override;
 

@@ -11,12 +11,16 @@
 
 namespace Vantorel::Core::Effects {
 
-void Effects::ReadFields(const nlohmann::json& json, engine::ObjectReadContext& context) {
+const engine::FieldTable<Effects>& Effects::Fields() {
   using T = Effects;
   static const auto table = engine::FieldTable<T>()
                                 .Add("m_effectsPath", &T::m_effectsPath)
                                 .Add("m_effectsProperties", &T::m_effectsProperties);
-  table.Read(*this, engine::FieldReader(json, context.Path()), context);
+  return table;
+}
+
+void Effects::ReadFields(const nlohmann::json& json, engine::ObjectReadContext& context) {
+  Fields().Read(*this, engine::FieldReader(json, context.Path()), context);
 }
 
 const EffectProperty* Effects::FindProperty(std::string_view name) const {

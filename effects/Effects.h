@@ -10,6 +10,7 @@
 #include "effects/EffectProperty.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/FieldTable.h"
 
 namespace engine {
 class ObjectTemplate;
@@ -42,6 +43,10 @@ class Effects : public engine::Component {
   int ActiveCount() const { return static_cast<int>(m_activeEffects.size()); }
   // The players made so far for the effect (idle and active), least recently played first.
   std::vector<EffectPlayer*> PoolOf(std::string_view name) const;
+
+  // The authored fields, declared once.
+
+  static const engine::FieldTable<Effects>& Fields();
 
   void ReadFields(const nlohmann::json& fields, engine::ObjectReadContext& context) override;
 

@@ -22,7 +22,7 @@
 
 namespace Effects {
 
-void EffectsSpawner::ReadFields(const nlohmann::json& json, engine::ObjectReadContext& context) {
+const engine::FieldTable<EffectsSpawner>& EffectsSpawner::Fields() {
   using T = EffectsSpawner;
   static const auto table = engine::FieldTable<T>()
                                 .Add("spawnPos", &T::spawnPos)
@@ -36,21 +36,31 @@ void EffectsSpawner::ReadFields(const nlohmann::json& json, engine::ObjectReadCo
                                 .Add("moveDownDuration", &T::moveDownDuration)
                                 .Add("heightDownOffset", &T::heightDownOffset)
                                 .Add("widthArea", &T::widthArea)
-                                .Add("rotationDuration", &T::rotationDuration);
-  const engine::FieldReader fields(json, context.Path());
-  table.Read(*this, fields, context);
-  std::vector<float> flat;
-  if (fields.Read("angles", flat)) {
-    if (flat.empty() || flat.size() % 2 != 0) fields.Fail("angles", "must be [min, max, min, max, ...], not empty");
-    angles.clear();
-    for (size_t i = 0; i + 1 < flat.size(); i += 2) angles.emplace_back(flat[i], flat[i + 1]);
-  }
-  std::string ease;
-  if (fields.Read("rotationEase", ease)) {
-    const auto parsed = engine::Easing::FromName(ease);
-    if (!parsed) fields.Fail("rotationEase", "names the unknown ease '" + ease + "'");
-    rotationEase = *parsed;
-  }
+                                .Add("rotationDuration", &T::rotationDuration)
+                                // [min, max, min, max, ...]: one angle range per pop
+                                .Custom("angles", "ranges",
+                                        [](T& spawner, const engine::FieldReader& fields, engine::ObjectReadContext&) {
+                                          std::vector<float> flat;
+                                          if (!fields.Read("angles", flat)) return;
+                                          if (flat.empty() || flat.size() % 2 != 0)
+                                            fields.Fail("angles", "must be [min, max, min, max, ...], not empty");
+                                          spawner.angles.clear();
+                                          for (size_t i = 0; i + 1 < flat.size(); i += 2)
+                                            spawner.angles.emplace_back(flat[i], flat[i + 1]);
+                                        })
+                                .Custom("rotationEase", "ease",
+                                        [](T& spawner, const engine::FieldReader& fields, engine::ObjectReadContext&) {
+                                          std::string ease;
+                                          if (!fields.Read("rotationEase", ease)) return;
+                                          const auto parsed = engine::Easing::FromName(ease);
+                                          if (!parsed) fields.Fail("rotationEase", "names the unknown ease '" + ease + "'");
+                                          spawner.rotationEase = *parsed;
+                                        });
+  return table;
+}
+
+void EffectsSpawner::ReadFields(const nlohmann::json& json, engine::ObjectReadContext& context) {
+  Fields().Read(*this, engine::FieldReader(json, context.Path()), context);
 }
 
 void EffectsSpawner::Inject(engine::di::Resolver& resolver) {

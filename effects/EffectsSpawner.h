@@ -14,6 +14,7 @@
 #include "engine/di/Lazy.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
+#include "engine/core/FieldTable.h"
 
 class LevelManager;
 namespace Vantorel::Core::Effects {
@@ -54,6 +55,8 @@ class EffectsSpawner : public engine::Component, public engine::di::Injectable {
   // The frames the first and the last show's confetti started in (-1 before any).
 
   void Inject(engine::di::Resolver& resolver) override;
+  // The authored fields, declared once.
+  static const engine::FieldTable<EffectsSpawner>& Fields();
   void ReadFields(const nlohmann::json& fields, engine::ObjectReadContext& context) override;
 
  protected:

@@ -7,9 +7,13 @@
 
 namespace Vantorel::Core::Effects {
 
-void ParticlePlayer::ReadFields(const nlohmann::json& json, engine::ObjectReadContext& context) {
+const engine::FieldTable<ParticlePlayer>& ParticlePlayer::Fields() {
   static const auto table = engine::FieldTable<ParticlePlayer>().Add("m_particles", &ParticlePlayer::m_particles);
-  table.Read(*this, engine::FieldReader(json, context.Path()), context);
+  return table;
+}
+
+void ParticlePlayer::ReadFields(const nlohmann::json& json, engine::ObjectReadContext& context) {
+  Fields().Read(*this, engine::FieldReader(json, context.Path()), context);
 }
 
 void ParticlePlayer::Validate() {

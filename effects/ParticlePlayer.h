@@ -4,6 +4,7 @@
 #include "effects/EffectPlayer.h"
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
+#include "engine/core/FieldTable.h"
 
 namespace engine {
 class ParticleSystem;
@@ -21,6 +22,10 @@ class ParticlePlayer : public EffectPlayer {
   void Validate() override;
   // Colours the next particles of every system (a pop puff takes its bubble's colour).
   void Tint(const engine::Color& color);
+
+  // The authored fields, declared once.
+
+  static const engine::FieldTable<ParticlePlayer>& Fields();
 
   void ReadFields(const nlohmann::json& fields, engine::ObjectReadContext& context) override;
 

@@ -11,19 +11,25 @@
 
 namespace Vantorel::Core::Effects::CollectEffect {
 
+const engine::FieldTable<PoolCollectProtoInfo>& PoolCollectProtoInfo::Fields() {
+  using T = PoolCollectProtoInfo;
+  static const auto table = engine::FieldTable<T>()
+                                .Add("m_protoElement", &T::m_protoElement)
+                                .Add("m_parent", &T::m_parent)
+                                .Add("m_maxCount", &T::m_maxCount)
+                                .Add("m_startCount", &T::m_startCount);
+  return table;
+}
+
+const engine::FieldTable<PoolCollectElements>& PoolCollectElements::Fields() {
+  using T = PoolCollectElements;
+  static const auto table =
+      engine::FieldTable<T>().Add("m_protoUiInfo", &T::m_protoUiInfo).Add("m_protoWorldInfo", &T::m_protoWorldInfo);
+  return table;
+}
+
 void PoolCollectElements::ReadFields(const nlohmann::json& json, engine::ObjectReadContext& context) {
-  const engine::FieldReader fields(json, context.Path());
-  auto readInfo = [&](const char* name, PoolCollectProtoInfo& info) {
-    if (!fields.Has(name)) return;
-    static const auto table = engine::FieldTable<PoolCollectProtoInfo>()
-                                  .Add("m_protoElement", &PoolCollectProtoInfo::m_protoElement)
-                                  .Add("m_parent", &PoolCollectProtoInfo::m_parent)
-                                  .Add("m_maxCount", &PoolCollectProtoInfo::m_maxCount)
-                                  .Add("m_startCount", &PoolCollectProtoInfo::m_startCount);
-    table.Read(info, fields.Child(name), context);
-  };
-  readInfo("m_protoUiInfo", m_protoUiInfo);
-  readInfo("m_protoWorldInfo", m_protoWorldInfo);
+  Fields().Read(*this, engine::FieldReader(json, context.Path()), context);
 }
 
 void PoolCollectElements::Awake() { CreateStartElements(); }

@@ -4,6 +4,7 @@
 
 #include "effects/CollectTypes.h"
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ struct PoolCollectProtoInfo {
   std::vector<engine::Ref<CollectItem>> m_poolObj;
   std::vector<engine::Ref<CollectItem>> m_outPool;
   bool m_grewLogged = false;
+
+  static const engine::FieldTable<PoolCollectProtoInfo>& Fields();
 };
 
 // The flying items of both kinds. An item is never taken from a flight in progress: when every
@@ -41,6 +44,8 @@ class PoolCollectElements : public engine::Component {
     return kind == CollectTypeItem::Ui ? m_protoUiInfo : m_protoWorldInfo;
   }
 
+  // The authored fields, declared once: a {m_protoElement, m_parent, m_maxCount, m_startCount} each.
+  static const engine::FieldTable<PoolCollectElements>& Fields();
   void ReadFields(const nlohmann::json& fields, engine::ObjectReadContext& context) override;
 
  protected:

@@ -22,7 +22,7 @@ bool Same(const GradientsData::GradientData& a, const GradientsData::GradientDat
 }
 }  // namespace
 
-void UIGradient::ReadFields(const nlohmann::json& json, engine::ObjectReadContext& context) {
+const engine::FieldTable<UIGradient>& UIGradient::Fields() {
   using T = UIGradient;
   static const auto table = engine::FieldTable<T>()
                                 .Add("m_color1", &T::m_color1)
@@ -30,7 +30,11 @@ void UIGradient::ReadFields(const nlohmann::json& json, engine::ObjectReadContex
                                 .Add("m_angle", &T::m_angle)
                                 .Add("m_ignoreRatio", &T::m_ignoreRatio)
                                 .Add("lerpTime", &T::lerpTime);
-  table.Read(*this, engine::FieldReader(json, context.Path()), context);
+  return table;
+}
+
+void UIGradient::ReadFields(const nlohmann::json& json, engine::ObjectReadContext& context) {
+  Fields().Read(*this, engine::FieldReader(json, context.Path()), context);
 }
 
 void UIGradient::Start() {

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/BaseMeshEffect.h"
+#include "engine/core/FieldTable.h"
 
 class GradientsData;
 
@@ -24,6 +25,10 @@ class UIGradient : public engine::ui::BaseMeshEffect {
   // Neutral again; the cycle goes on until the object is deactivated.
   void End();
   void ModifyMesh(engine::ui::UiMesh& mesh) override;
+
+  // The authored fields, declared once.
+
+  static const engine::FieldTable<UIGradient>& Fields();
 
   void ReadFields(const nlohmann::json& fields, engine::ObjectReadContext& context) override;
 

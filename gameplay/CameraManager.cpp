@@ -10,12 +10,20 @@ void CameraManager::Awake() {
   m_camera = engine::Camera::Main();
 }
 
-void CameraManager::ReadFields(const nlohmann::json& fields, engine::ObjectReadContext& context) {
-  const engine::FieldReader reader(fields, context.Path());
-  for (auto [name, field] : {std::pair{"m_heightPuzzle", &m_heightPuzzle}, {"m_timePuzzle", &m_timePuzzle},
-                             {"m_delayStartPuzzle", &m_delayStartPuzzle}, {"m_heightPop", &m_heightPop},
-                             {"m_timePop", &m_timePop}, {"m_delayStartPop", &m_delayStartPop}})
-    reader.Read(name, *field);
+const engine::FieldTable<CameraManager>& CameraManager::Fields() {
+  using T = CameraManager;
+  static const auto table = engine::FieldTable<T>()
+                                .Add("m_heightPuzzle", &T::m_heightPuzzle)
+                                .Add("m_timePuzzle", &T::m_timePuzzle)
+                                .Add("m_delayStartPuzzle", &T::m_delayStartPuzzle)
+                                .Add("m_heightPop", &T::m_heightPop)
+                                .Add("m_timePop", &T::m_timePop)
+                                .Add("m_delayStartPop", &T::m_delayStartPop);
+  return table;
+}
+
+void CameraManager::ReadFields(const nlohmann::json& json, engine::ObjectReadContext& context) {
+  Fields().Read(*this, engine::FieldReader(json, context.Path()), context);
 }
 
 void CameraManager::TweenHeightPuzzle() { TweenFieldOfView(m_delayStartPuzzle, m_heightPuzzle, m_timePuzzle); }

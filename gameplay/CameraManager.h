@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/FieldTable.h"
 
 namespace engine {
 class Camera;
@@ -21,6 +22,8 @@ class CameraManager : public engine::Component {
 
   void TweenHeightPuzzle();
   void TweenHeightPop();
+  // The authored fields, declared once.
+  static const engine::FieldTable<CameraManager>& Fields();
   void ReadFields(const nlohmann::json& fields, engine::ObjectReadContext& context) override;
 
  protected:

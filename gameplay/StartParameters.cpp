@@ -6,10 +6,16 @@
 #include "engine/core/RandomSource.h"
 #include "engine/core/Transform.h"
 
-void StartParameters::ReadFields(const nlohmann::json& fields, engine::ObjectReadContext& context) {
-  const engine::FieldReader reader(fields, context.Path());
-  reader.Read("startRotation", startRotation);
-  reader.Read("endRotation", endRotation);
+const engine::FieldTable<StartParameters>& StartParameters::Fields() {
+  using T = StartParameters;
+  static const auto table = engine::FieldTable<T>()
+                                .Add("startRotation", &T::startRotation)
+                                .Add("endRotation", &T::endRotation);
+  return table;
+}
+
+void StartParameters::ReadFields(const nlohmann::json& json, engine::ObjectReadContext& context) {
+  Fields().Read(*this, engine::FieldReader(json, context.Path()), context);
 }
 
 void StartParameters::OnEnable() {

@@ -16,9 +16,14 @@ void LoadingManager::Awake() {
   if (!sdkReadyProgress) sdkReadyProgress = [] { return TesseraSdk::ReadyProgress(); };
 }
 
-void LoadingManager::ReadFields(const nlohmann::json& fields, engine::ObjectReadContext& context) {
-  const engine::FieldReader reader(fields, context.Path());
-  context.ObjectRef<engine::ui::Slider>(reader, "LoadingBar", [this](engine::ui::Slider* bar) { LoadingBar = bar; });
+const engine::FieldTable<LoadingManager>& LoadingManager::Fields() {
+  using T = LoadingManager;
+  static const auto table = engine::FieldTable<T>().Add("LoadingBar", &T::LoadingBar);
+  return table;
+}
+
+void LoadingManager::ReadFields(const nlohmann::json& json, engine::ObjectReadContext& context) {
+  Fields().Read(*this, engine::FieldReader(json, context.Path()), context);
 }
 
 void LoadingManager::Update() {

@@ -6,6 +6,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/FieldTable.h"
 
 namespace engine::ui {
 class Slider;
@@ -26,6 +27,8 @@ class LoadingManager : public engine::Component {
   std::function<float()> sdkReadyProgress;
 
   void GoToGame();
+  // The authored fields, declared once.
+  static const engine::FieldTable<LoadingManager>& Fields();
   void ReadFields(const nlohmann::json& fields, engine::ObjectReadContext& context) override;
 
  protected:

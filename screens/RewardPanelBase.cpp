@@ -29,11 +29,15 @@ void RewardPanelBase::Inject(engine::di::Resolver& resolver) {
   m_levelManager = engine::di::Lazy<LevelManager>(resolver);
 }
 
+const engine::FieldTable<RewardPanelBase>& RewardPanelBase::Fields() {
+  using T = RewardPanelBase;
+  static const auto table = engine::FieldTable<T>().Add("animation", &T::animation);
+  return table;
+}
+
 void RewardPanelBase::ReadFields(const nlohmann::json& json, engine::ObjectReadContext& context) {
   UiPanelBase::ReadFields(json, context);
-  const engine::FieldReader reader(json, context.Path());
-  context.ObjectRef<Vantorel::Core::Ui::UiTweenerComponent>(
-      reader, "animation", [this](Vantorel::Core::Ui::UiTweenerComponent* a) { animation = a; });
+  Fields().Read(*this, engine::FieldReader(json, context.Path()), context);
 }
 
 bool RewardPanelBase::IsInAnimation() { return animation && animation->IsPlaying(); }

@@ -14,6 +14,7 @@
 #include "ui_framework/UiPanelBase.h"
 #include "ui_framework/ButtonControllerBase.h"
 #include "ui_framework/UiTweenerComponent.h"
+#include "engine/core/FieldTable.h"
 
 class GameUiManager;
 class LevelManager;
@@ -39,6 +40,8 @@ class RewardPanelBase : public Vantorel::Core::Ui::UiPanelBase, public engine::d
   void Show() override;
   // The panel's own exit has already played when the manager hides it; only the content goes.
   void Hide(std::function<void(Vantorel::Core::Ui::UiPanelBase*)> onCompleted) override;
+  // The authored fields, declared once.
+  static const engine::FieldTable<RewardPanelBase>& Fields();
   void ReadFields(const nlohmann::json& fields, engine::ObjectReadContext& context) override;
 
   // True once the player has chosen; every later choice of this showing is ignored.

@@ -1,5 +1,7 @@
 #include "ui_framework/UiAnimTweenObj.h"
 
+#include "engine/core/AnimatedField.h"
+
 namespace Vantorel::Core::Ui {
 
 const engine::FieldTable<UiAnimTweenObj>& UiAnimTweenObj::Fields() {
@@ -17,7 +19,12 @@ const engine::FieldTable<UiAnimTweenObj>& UiAnimTweenObj::Fields() {
                                 .Add("m_time", &T::m_time)
                                 .Add("m_needLoop", &T::m_needLoop)
                                 .Add("m_loopType", &T::m_loopType)
-                                .Add("m_animCurveType", &T::m_animCurveType);
+                                .Add("m_animCurveType", &T::m_animCurveType)
+                                .Add("m_field", &T::m_field)
+                                .Check([](const T& step) { return static_cast<bool>(engine::AnimatedField::Named(step.m_field)); },
+                                       "must name a field a component animates, as Type.field (Slider.value)")
+                                .Add("m_fieldStart", &T::m_fieldStart)
+                                .Add("m_fieldEnd", &T::m_fieldEnd);
   return table;
 }
 

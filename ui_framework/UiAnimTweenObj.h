@@ -1,5 +1,8 @@
 #pragma once
+#include <string>
+
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/core/Color.h"
 #include "engine/core/FieldTable.h"
@@ -11,7 +14,9 @@
 
 namespace Vantorel::Core::Ui {
 
-enum class TweenAnimType { Rotate = 0, Scale = 1, MoveToAnchoredPosition = 2, Color = 3, CanvasGroup = 4 };
+// Field: any field a component's table animates on the rectangle's object, named "Type.field"
+// ("Slider.value", "Image.fillAmount"), from m_fieldStart to m_fieldEnd (as many values as it has).
+enum class TweenAnimType { Rotate = 0, Scale = 1, MoveToAnchoredPosition = 2, Color = 3, CanvasGroup = 4, Field = 5 };
 
 // One tween step of a tweener: what it animates on which rectangle, from where to where, how long.
 struct UiAnimTweenObj {
@@ -28,6 +33,9 @@ struct UiAnimTweenObj {
   bool m_needLoop = false;
   engine::LoopType m_loopType = engine::LoopType::Restart;
   engine::AnimationCurve m_animCurveType = engine::AnimationCurve::Linear(0, 0, 1, 1);
+  std::string m_field;
+  glm::vec4 m_fieldStart{0};
+  glm::vec4 m_fieldEnd{1};
 
   engine::ui::RectTransform* Rect() const { return m_rect.Get(); }
   float Time() const { return m_time; }
@@ -41,9 +49,9 @@ struct UiAnimTweenObj {
 
 template <>
 struct engine::EnumNames<Vantorel::Core::Ui::TweenAnimType> {
-  static constexpr const char* kNames[] = {"Rotate", "Scale", "MoveToAnchoredPosition", "Color", "CanvasGroup"};
+  static constexpr const char* kNames[] = {"Rotate", "Scale", "MoveToAnchoredPosition", "Color", "CanvasGroup", "Field"};
   static constexpr const char* const* names = kNames;
-  static constexpr int count = 5;
+  static constexpr int count = 6;
 };
 template <>
 struct engine::EnumNames<engine::LoopType> {

@@ -1,5 +1,7 @@
 #include "ui_framework/UiTweener.h"
 
+#include "engine/core/AnimatedField.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -83,6 +85,17 @@ void UiTweener::ApplyTweenAnim(const UiAnimTweenObj& step) {
         group->SetBlocksRaycasts(false);
       }
       tween = engine::ui::UiTweens::Fade(*group, step.m_endAlpha, step.m_time);
+      break;
+    }
+    case TweenAnimType::Field: {
+      const engine::AnimatedField field = engine::AnimatedField::Named(step.m_field);
+      engine::Component* target = field ? field.Find(object) : nullptr;
+      if (!target) {
+        engine::Log::Error("UiTweener '" + GetGameObject().Name() + "': '" + object.Name() + "' has no " + step.m_field);
+        return;
+      }
+      field.Animation().set(*target, step.m_fieldStart);
+      tween = engine::Tweens::Field(object, step.m_field, step.m_fieldEnd, step.m_time);
       break;
     }
     default:

@@ -143,16 +143,28 @@ void Animation::Update() {
   if (self) StartNextQueued();
 }
 
+const FieldTable<Animation>& Animation::Fields() {
+  using T = Animation;
+  static const auto table = FieldTable<T>()
+                                .Custom("clips", "assets",
+                                        [](T& animation, const FieldReader& fields, ObjectReadContext& context) {
+                                          for (AnimationClip* clip : context.AssetList<AnimationClip>(fields, "clips"))
+                                            animation.AddClip(clip);
+                                        })
+                                .Custom("clip", "asset",
+                                        [](T& animation, const FieldReader& fields, ObjectReadContext& context) {
+                                          if (AnimationClip* clip = context.Asset<AnimationClip>(fields, "clip")) {
+                                            animation.clip_ = clip;
+                                            animation.AddClip(clip);
+                                          }
+                                        })
+                                .Add("playAutomatically", &T::playAutomatically_);
+  return table;
+}
+
 void Animation::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
-  FieldReader fields(json, context.Path());
-  for (AnimationClip* clip : context.AssetList<AnimationClip>(fields, "clips")) AddClip(clip);
-  if (AnimationClip* clip = context.Asset<AnimationClip>(fields, "clip")) {
-    clip_ = clip;
-    AddClip(clip);
-  } else if (!states_.empty()) {
-    clip_ = states_.front()->Clip();
-  }
-  fields.Read("playAutomatically", playAutomatically_);
+  Fields().Read(*this, FieldReader(json, context.Path()), context);
+  if (!clip_ && !states_.empty()) clip_ = states_.front()->Clip();  // the first clip plays by default
 }
 
 }  // namespace engine

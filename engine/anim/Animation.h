@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/FieldTable.h"
 #include <deque>
 #include <memory>
 #include <string>
@@ -41,6 +42,8 @@ class Animation : public Component {
   // Poses the object from every enabled state at its current time, now.
   void Sample();
 
+  // The authored fields, declared once: "clips", "clip" (the default one), "playAutomatically".
+  static const FieldTable<Animation>& Fields();
   void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
 
  protected:

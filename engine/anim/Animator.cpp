@@ -85,10 +85,16 @@ void Animator::Update() {
   FollowTransition();
 }
 
+const FieldTable<Animator>& Animator::Fields() {
+  using T = Animator;
+  static const auto table = FieldTable<T>()
+                                .Add("controller", &T::controller_)
+                                .Add("speed", &T::speed_, &T::SetSpeed);
+  return table;
+}
+
 void Animator::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
-  FieldReader fields(json, context.Path());
-  controller_ = context.Asset<AnimatorController>(fields, "controller");
-  fields.Read("speed", speed_);
+  Fields().Read(*this, FieldReader(json, context.Path()), context);
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/FieldTable.h"
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -42,6 +43,8 @@ class Animator : public Component {
   float Speed() const { return speed_; }
   void SetSpeed(float s) { speed_ = s; }
 
+  // The authored fields, declared once; the speed can be animated.
+  static const FieldTable<Animator>& Fields();
   void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
 
  protected:

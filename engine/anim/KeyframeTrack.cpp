@@ -10,6 +10,10 @@
 namespace engine {
 namespace {
 
+glm::vec4 Blend(const glm::vec4& from, const glm::vec4& to, float weight) {
+  return weight >= 1 ? to : glm::mix(from, to, weight);
+}
+
 GameObject* FindBelow(GameObject& root, const std::string& path) {
   if (path.empty()) return &root;
   Transform* found = root.GetTransform().Find(path);
@@ -20,6 +24,11 @@ GameObject* FindBelow(GameObject& root, const std::string& path) {
 
 KeyframeTrack::KeyframeTrack(std::string path, AnimatedProperty property, Interpolation interpolation)
     : path_(std::move(path)), property_(property), interpolation_(interpolation) {}
+
+KeyframeTrack::KeyframeTrack(std::string path, AnimatedField field, Interpolation interpolation)
+    : path_(std::move(path)), property_{}, field_(std::move(field)), interpolation_(interpolation) {}
+
+int KeyframeTrack::Channels() const { return field_ ? field_.Channels() : Channels(property_); }
 
 bool KeyframeTrack::ParseProperty(const std::string& name, AnimatedProperty& out) {
   const AnimatedPropertyInfo* info = AnimatedProperties::Named(name);
@@ -39,17 +48,22 @@ KeyframeTrack KeyframeTrack::Read(const FieldReader& fields) {
   fields.Read("path", path);
   fields.Required("property", propertyName);
   AnimatedProperty property{};
-  if (!ParseProperty(propertyName, property)) fields.Fail("property", "names the unknown property '" + propertyName + "'");
+  AnimatedField field;
+  if (!ParseProperty(propertyName, property)) {
+    std::string why;
+    field = AnimatedField::Named(propertyName, &why);
+    if (!field) fields.Fail("property", why);
+  }
   fields.Read("interpolation", interpolationName);
   Interpolation interpolation = Interpolation::Linear;
   if (interpolationName == "constant") interpolation = Interpolation::Constant;
   else if (interpolationName == "smooth") interpolation = Interpolation::Smooth;
   else if (interpolationName != "linear") fields.Fail("interpolation", "must be linear, constant or smooth");
 
-  KeyframeTrack track(path, property, interpolation);
+  KeyframeTrack track = field ? KeyframeTrack(path, field, interpolation) : KeyframeTrack(path, property, interpolation);
   const std::vector<FieldReader> keys = fields.Elements("keys", "must be a non-empty array");
   if (keys.empty()) fields.Fail("keys", "must be a non-empty array");
-  const int channels = Channels(property);
+  const int channels = track.Channels();
   for (const FieldReader& key : keys) {
     float time = 0;
     key.Required("time", time);
@@ -90,16 +104,26 @@ glm::vec4 KeyframeTrack::Evaluate(float time) const {
 bool KeyframeTrack::Bind(GameObject& root, TrackBinding& out) const {
   GameObject* object = FindBelow(root, path_);
   if (!object) return false;
+  if (field_) {
+    Component* component = field_.Find(*object);
+    if (!component) return false;
+    out = {this, nullptr, &field_.Animation(), Ref<Object>(component)};
+    return true;
+  }
   const AnimatedPropertyInfo& info = AnimatedProperties::Of(property_);
   Object* target = info.find(*object);
   if (!target) return false;
-  out = {this, &info, Ref<Object>(target)};
+  out = {this, &info, nullptr, Ref<Object>(target)};
   return true;
 }
 
 void KeyframeTrack::Apply(const TrackBinding& binding, float time, float weight) {
   if (weight <= 0) return;
-  if (Object* target = binding.target.Get()) binding.property->apply(*target, binding.track->Evaluate(time), weight);
+  Object* target = binding.target.Get();
+  if (!target) return;
+  const glm::vec4 value = binding.track->Evaluate(time);
+  if (binding.property) return binding.property->apply(*target, value, weight);
+  binding.field->set(*target, weight >= 1 ? value : Blend(binding.field->get(*target), value, weight));
 }
 
 void KeyframeTrack::Apply(GameObject& root, float time, float weight) const {

@@ -5,6 +5,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/anim/AnimatedProperties.h"
+#include "engine/core/AnimatedField.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -17,11 +18,14 @@ class KeyframeTrack;
 // A track tied to its target: found once, when a clip starts, then written every frame.
 struct TrackBinding {
   const KeyframeTrack* track = nullptr;
-  const AnimatedPropertyInfo* property = nullptr;
+  const AnimatedPropertyInfo* property = nullptr;  // one of the shorthands, or
+  const FieldAnimation* field = nullptr;           // a field of a component's table
   Ref<Object> target;
 };
 
-// Keyframes of one property of one object below the animated root ("" is the root itself).
+// Keyframes of one property of one object below the animated root ("" is the root itself). The
+// property is a shorthand ("position", "color", ...) or a field of a component's table
+// ("Slider.value").
 class KeyframeTrack {
  public:
   enum class Interpolation { Linear, Constant, Smooth };
@@ -31,6 +35,7 @@ class KeyframeTrack {
   };
 
   KeyframeTrack(std::string path, AnimatedProperty property, Interpolation interpolation = Interpolation::Linear);
+  KeyframeTrack(std::string path, AnimatedField field, Interpolation interpolation = Interpolation::Linear);
   // Keeps the keys sorted by time.
   void AddKey(float time, glm::vec4 value);
 
@@ -41,6 +46,9 @@ class KeyframeTrack {
 
   const std::string& Path() const { return path_; }
   AnimatedProperty Property() const { return property_; }
+  // The component field the track drives; empty for a shorthand property.
+  const AnimatedField& Field() const { return field_; }
+  int Channels() const;
   const std::vector<Key>& Keys() const { return keys_; }
   float EndTime() const { return keys_.empty() ? 0 : keys_.back().time; }
 
@@ -57,6 +65,7 @@ class KeyframeTrack {
  private:
   std::string path_;
   AnimatedProperty property_;
+  AnimatedField field_;
   Interpolation interpolation_;
   std::vector<Key> keys_;
 };

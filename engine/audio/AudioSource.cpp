@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioClipField.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/Log.h"
@@ -74,13 +75,17 @@ bool AudioSource::IsPlaying() const {
   return backend && backend->IsPlaying(main_);
 }
 
-void AudioSource::ReadFields(const nlohmann::json& fields, ObjectReadContext& context) {
-  FieldReader reader(fields, context.Path());
-  std::string clipPath;
-  if (reader.Read("clip", clipPath) && !clipPath.empty()) clip_ = AudioService::Of(Engine::Current()).Clip(clipPath);
-  float volume = volume_;
-  if (reader.Read("volume", volume)) SetVolume(volume);
-  reader.Read("mute", mute_);
+const FieldTable<AudioSource>& AudioSource::Fields() {
+  static const auto table = FieldTable<AudioSource>()
+                                .Add("clip", &AudioSource::clip_)
+                                .Add("volume", &AudioSource::volume_, &AudioSource::SetVolume)
+                                .Add("mute", &AudioSource::mute_);
+  return table;
+}
+
+void AudioSource::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
+  Fields().Read(*this, FieldReader(json, context.Path()), context);
+  SetVolume(volume_);  // clamped as a call would
 }
 
 }  // namespace engine

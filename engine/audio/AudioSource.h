@@ -6,6 +6,7 @@
 #include "engine/audio/AudioVoice.h"
 #include "engine/audio/SoundVoicing.h"
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 
 namespace engine {
 
@@ -35,6 +36,8 @@ class AudioSource : public Component {
   // True while the clip started by Play() is sounding (one-shots do not count).
   bool IsPlaying() const;
 
+  // The authored fields, declared once; the volume can be animated (a fade).
+  static const FieldTable<AudioSource>& Fields();
   void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
 
  protected:

@@ -9,6 +9,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Color.h"
+#include "engine/core/DataAsset.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/ObjectReadContext.h"
 #include "engine/core/Ref.h"
@@ -40,9 +41,12 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     if (!value) return;
     if (value->is_string() && EnumNames<E>::names) {
       const std::string text = value->get<std::string>();
-      for (int i = 0; i < EnumNames<E>::count; ++i)
+      std::string all;
+      for (int i = 0; i < EnumNames<E>::count; ++i) {
         if (text == EnumNames<E>::names[i]) return void(out = static_cast<E>(i));
-      fields.Fail(name, "names the unknown value '" + text + "'");
+        all += (i ? ", " : "") + std::string(EnumNames<E>::names[i]);
+      }
+      fields.Fail(name, "names the unknown value '" + text + "' (one of " + all + ")");
     }
     int number = 0;
     if (!value->is_number_integer()) fields.Fail(name, "must be a whole number");
@@ -50,6 +54,15 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     if (EnumNames<E>::names && (number < 0 || number >= EnumNames<E>::count))
       fields.Fail(name, "is out of range (" + std::to_string(number) + ")");
     out = static_cast<E>(number);
+  }
+};
+
+// A data asset by its resource path ("Clips/Show.json"), loaded once and shared.
+template <class A>
+struct FieldCodec<A*, std::enable_if_t<std::is_base_of_v<DataAsset, std::remove_const_t<A>>>> {
+  static std::string TypeName() { return "asset"; }
+  static void Read(const FieldReader& fields, std::string_view name, A*& out, ObjectReadContext& context) {
+    if (fields.Has(name)) out = context.Asset<std::remove_const_t<A>>(fields, name);
   }
 };
 
@@ -72,6 +85,17 @@ struct FieldCodec<std::vector<Ref<U>>> {
     context.ObjectRefList<U>(fields, name, [&out](std::vector<U*> objects) {
       out.assign(objects.begin(), objects.end());
     });
+  }
+};
+
+// A nested record that declares its own fields (static Fields()), as an object: {"left": 4}.
+template <class S>
+struct FieldCodec<S, std::enable_if_t<!std::is_enum_v<S>, std::void_t<decltype(S::Fields().Read(
+                                                              std::declval<S&>(), std::declval<const FieldReader&>(),
+                                                              std::declval<ObjectReadContext&>()))>>> {
+  static std::string TypeName() { return "record"; }
+  static void Read(const FieldReader& fields, std::string_view name, S& out, ObjectReadContext& context) {
+    if (fields.Has(name)) S::Fields().Read(out, fields.Child(name), context);
   }
 };
 

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-std::map<std::string, TypeRegistry::ComponentFactory, std::less<>>& TypeRegistry::Components() {
-  static std::map<std::string, ComponentFactory, std::less<>> map;
+std::map<std::string, TypeRegistry::ComponentType, std::less<>>& TypeRegistry::Components() {
+  static std::map<std::string, ComponentType, std::less<>> map;
   return map;
 }
 
@@ -18,6 +18,11 @@ std::map<std::string, TypeRegistry::AssetFactory, std::less<>>& TypeRegistry::As
 }
 
 const TypeRegistry::ComponentFactory* TypeRegistry::FindComponent(std::string_view name) {
+  const ComponentType* type = FindComponentType(name);
+  return type ? &type->create : nullptr;
+}
+
+const TypeRegistry::ComponentType* TypeRegistry::FindComponentType(std::string_view name) {
   auto it = Components().find(name);
   return it == Components().end() ? nullptr : &it->second;
 }
@@ -27,8 +32,8 @@ const TypeRegistry::AssetFactory* TypeRegistry::FindAsset(std::string_view name)
   return it == Assets().end() ? nullptr : &it->second;
 }
 
-void TypeRegistry::RegisterComponentFactory(std::string name, ComponentFactory factory) {
-  Components()[std::move(name)] = std::move(factory);
+void TypeRegistry::RegisterComponentType(std::string name, ComponentType type) {
+  Components()[std::move(name)] = std::move(type);
 }
 
 }  // namespace engine

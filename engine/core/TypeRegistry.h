@@ -9,6 +9,7 @@ namespace engine {
 
 class Component;
 class DataAsset;
+class FieldList;
 class GameObject;
 
 // Authored type names -> factories, for components in scene files and data assets in asset files.
@@ -17,6 +18,13 @@ class TypeRegistry {
  public:
   using ComponentFactory = std::function<Component*(GameObject&)>;
   using AssetFactory = std::function<std::unique_ptr<DataAsset>()>;
+  // What is known of a registered component type: how to add one, how to find one on an object,
+  // and its field table (null for a type without one).
+  struct ComponentType {
+    ComponentFactory create;
+    std::function<Component*(GameObject&)> find;
+    const FieldList* fields = nullptr;
+  };
 
   template <class T>
   static void RegisterComponent(std::string name);
@@ -26,11 +34,12 @@ class TypeRegistry {
   }
 
   static const ComponentFactory* FindComponent(std::string_view name);
+  static const ComponentType* FindComponentType(std::string_view name);
   static const AssetFactory* FindAsset(std::string_view name);
-  static void RegisterComponentFactory(std::string name, ComponentFactory factory);
+  static void RegisterComponentType(std::string name, ComponentType type);
 
  private:
-  static std::map<std::string, ComponentFactory, std::less<>>& Components();
+  static std::map<std::string, ComponentType, std::less<>>& Components();
   static std::map<std::string, AssetFactory, std::less<>>& Assets();
 };
 
@@ -40,5 +49,9 @@ class TypeRegistry {
 
 template <class T>
 void engine::TypeRegistry::RegisterComponent(std::string name) {
-  RegisterComponentFactory(std::move(name), [](GameObject& object) -> Component* { return object.AddComponent<T>(); });
+  ComponentType type;
+  type.create = [](GameObject& object) -> Component* { return object.AddComponent<T>(); };
+  type.find = [](GameObject& object) -> Component* { return object.GetComponent<T>(); };
+  if constexpr (requires { T::Fields(); }) type.fields = &T::Fields();
+  RegisterComponentType(std::move(name), std::move(type));
 }

@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Color.h"
+#include "engine/core/FieldTable.h"
 #include "engine/particles/LifetimeCurve.h"
 #include "engine/render/BillboardList.h"
 
@@ -31,6 +32,8 @@ struct Burst {
   int count = 1;
   int cycles = 1;        // 0 or below: every interval for ever
   float interval = 0.01f;
+
+  static const FieldTable<Burst>& Fields();
 };
 
 struct ParticleSettings {
@@ -64,6 +67,36 @@ struct ParticleSettings {
 
   std::shared_ptr<Texture> texture;  // white when none
   BlendMode blend = BlendMode::Alpha;
+
+  // The authored fields, declared once: the top level, "emission" {rateOverTime, bursts} and
+  // "shape" {type, radius, angle, box}.
+  static const FieldTable<ParticleSettings>& Fields();
 };
 
 }  // namespace engine
+
+// Files name these by their lower-case names ("world", "additive"), or by number.
+template <>
+struct engine::EnumNames<engine::SimulationSpace> {
+  static constexpr const char* kNames[] = {"local", "world"};
+  static constexpr const char* const* names = kNames;
+  static constexpr int count = 2;
+};
+template <>
+struct engine::EnumNames<engine::StopAction> {
+  static constexpr const char* kNames[] = {"none", "disable", "destroy", "callback"};
+  static constexpr const char* const* names = kNames;
+  static constexpr int count = 4;
+};
+template <>
+struct engine::EnumNames<engine::EmitShape> {
+  static constexpr const char* kNames[] = {"point", "sphere", "cone", "box"};
+  static constexpr const char* const* names = kNames;
+  static constexpr int count = 4;
+};
+template <>
+struct engine::EnumNames<engine::BlendMode> {
+  static constexpr const char* kNames[] = {"alpha", "additive"};
+  static constexpr const char* const* names = kNames;
+  static constexpr int count = 2;
+};

@@ -13,7 +13,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Engine.h"
 #include "engine/particles/ParticleRenderHook.h"
-#include "engine/particles/ParticleSettingsReader.h"
 #include "engine/render/BillboardList.h"
 #include "engine/render/Texture.h"
 
@@ -232,8 +231,25 @@ void ParticleSystem::Draw(BillboardList& list) const {
   }
 }
 
+const FieldTable<ParticleSystem>& ParticleSystem::Fields() {
+  using T = ParticleSystem;
+  static const auto table =
+      FieldTable<T>()
+          .Embed(&T::settings_, ParticleSettings::Fields())
+          .Animated<float>(
+              "rateOverTime", [](T& p) { return p.settings_.rateOverTime; },
+              [](T& p, float rate) { p.settings_.rateOverTime = rate; })
+          .Animated<float>(
+              "simulationSpeed", [](T& p) { return p.settings_.simulationSpeed; },
+              [](T& p, float speed) { p.settings_.simulationSpeed = speed; })
+          .Animated<Color>(
+              "startColor", [](T& p) { return p.settings_.startColor; },
+              [](T& p, const Color& c) { p.settings_.startColor = p.settings_.startColor2 = c; });
+  return table;
+}
+
 void ParticleSystem::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
-  ReadParticleSettings(FieldReader(json, context.Path()), context, settings_);
+  Fields().Read(*this, FieldReader(json, context.Path()), context);
   burstsDone_.assign(settings_.bursts.size(), 0);
 }
 

@@ -56,6 +56,9 @@ class ParticleSystem : public Component {
   // Adds the particles as billboards in world space.
   void Draw(BillboardList& list) const;
 
+  // The authored fields, declared once: the settings' own; the rate over time, the simulation
+  // speed and the start colour can be animated (a burst of sparks that dies down).
+  static const FieldTable<ParticleSystem>& Fields();
   void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
 
  protected:

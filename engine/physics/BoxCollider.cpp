@@ -14,11 +14,18 @@ void BoxCollider::SetSize(const glm::vec3& size) {
 
 Bounds BoxCollider::LocalBounds() const { return Bounds::FromCenterSize(center_, size_); }
 
+const FieldTable<BoxCollider>& BoxCollider::Fields() {
+  using T = BoxCollider;
+  static const auto table = FieldTable<T>()
+                                .Add("center", &T::center_, &T::SetCenter)
+                                .Add("size", &T::size_, &T::SetSize);
+  return table;
+}
+
 void BoxCollider::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
-  const FieldReader fields(json, context.Path());
-  if (fields.Read("center", center_)) ShapeChanged();
-  glm::vec3 size = size_;
-  if (fields.Read("size", size)) SetSize(size);
+  Fields().Read(*this, FieldReader(json, context.Path()), context);
+  ShapeChanged();
+  SetSize(size_);  // negative extents count as positive
 }
 
 bool BoxCollider::LocalRaycast(const glm::vec3& origin, const glm::vec3& direction, float maxT, float& t,

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/FieldTable.h"
 #include <glm/vec3.hpp>
 
 #include "engine/physics/Collider.h"
@@ -18,7 +19,8 @@ class BoxCollider final : public Collider {
   void SetSize(const glm::vec3& size);  // negative extents count as positive
 
   Bounds LocalBounds() const override;
-  // Fields: "center", "size" (3 numbers each).
+  // The authored fields, declared once; both can be animated.
+  static const FieldTable<BoxCollider>& Fields();
   void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
 
  protected:

@@ -96,18 +96,26 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
   return GetTransform().Position() + GetTransform().Rotation() * local;
 }
 
+const FieldTable<Camera>& Camera::Fields() {
+  static const auto table =
+      FieldTable<Camera>()
+          .Add("fieldOfView", &Camera::fieldOfView_, &Camera::SetFieldOfView)
+          .Check([](const Camera& c) { return c.fieldOfView_ > 0 && c.fieldOfView_ < 180; },
+                 "must lie between 0 and 180 degrees")
+          .Add("nearClipPlane", &Camera::near_)
+          .Check([](const Camera& c) { return c.near_ > 0; }, "must be above 0")
+          .Add("farClipPlane", &Camera::far_)
+          .Check([](const Camera& c) { return c.far_ > c.near_; }, "must lie beyond the near clip plane")
+          .Add("backgroundColor", &Camera::background_, &Camera::SetBackgroundColor);
+  return table;
+}
+
 void Camera::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
-  const FieldReader fields(json, context.Path());
-  float fov = fieldOfView_, nearPlane = near_, farPlane = far_;
-  if (fields.Read("fieldOfView", fov) && !(fov > 0 && fov < 180))
-    fields.Fail("fieldOfView", "must lie between 0 and 180 degrees");
-  if (fields.Read("nearClipPlane", nearPlane) && !(nearPlane > 0)) fields.Fail("nearClipPlane", "must be above 0");
-  if (fields.Read("farClipPlane", farPlane) && !(farPlane > nearPlane))
-    fields.Fail("farClipPlane", "must lie beyond the near clip plane");
-  SetFieldOfView(fov);
-  SetNearClipPlane(nearPlane);
-  SetFarClipPlane(farPlane);
-  fields.Read("backgroundColor", background_);
+  Fields().Read(*this, FieldReader(json, context.Path()), context);
+  // kept within what the setters allow, as a call would
+  SetFieldOfView(fieldOfView_);
+  SetNearClipPlane(near_);
+  SetFarClipPlane(far_);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/physics/Ray.h"
 
 namespace engine {
@@ -49,7 +50,8 @@ class Camera final : public Component {
   // The world point under pixel (x, y) at depth z in front of the camera.
   glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
 
-  // Fields: "fieldOfView", "nearClipPlane", "farClipPlane", "backgroundColor".
+  // The authored fields, declared once; the field of view and the background can be animated.
+  static const FieldTable<Camera>& Fields();
   void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
 
  protected:

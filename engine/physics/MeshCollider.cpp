@@ -42,10 +42,20 @@ bool MeshCollider::SetSharedMesh(std::shared_ptr<const MeshData> mesh) {
   return taken;
 }
 
+const FieldTable<MeshCollider>& MeshCollider::Fields() {
+  using T = MeshCollider;
+  static const auto table = FieldTable<T>()
+                                .Custom("mesh", "mesh",
+                                        [](T& collider, const FieldReader& fields, ObjectReadContext&) {
+                                          if (fields.Has("mesh"))
+                                            collider.SetSharedMesh(
+                                                std::make_shared<const MeshData>(ReadMesh(fields.Child("mesh"))));
+                                        });
+  return table;
+}
+
 void MeshCollider::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
-  const FieldReader fields(json, context.Path());
-  if (!fields.Has("mesh")) return;
-  SetSharedMesh(std::make_shared<const MeshData>(ReadMesh(fields.Child("mesh"))));
+  Fields().Read(*this, FieldReader(json, context.Path()), context);
 }
 
 bool MeshCollider::LocalRaycast(const glm::vec3& origin, const glm::vec3& direction, float maxT, float& t,

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/FieldTable.h"
 #include <memory>
 
 #include "engine/core/MeshData.h"
@@ -18,6 +19,8 @@ class MeshCollider final : public Collider {
 
   Bounds LocalBounds() const override { return bvh_ ? bvh_->RootBounds() : Bounds(); }
   // Field "mesh": {"vertices": [x, y, z, ...], "indices": [i, j, k, ...]}.
+  // The authored fields, declared once: "mesh" {vertices, triangles}.
+  static const FieldTable<MeshCollider>& Fields();
   void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
 
  protected:

@@ -21,9 +21,18 @@ std::shared_ptr<Mesh> BuildShape(const FieldReader& mesh) {
 
 }  // namespace
 
+const FieldTable<MeshFilter>& MeshFilter::Fields() {
+  using T = MeshFilter;
+  static const auto table = FieldTable<T>()
+                                .Custom("mesh", "mesh",
+                                        [](T& filter, const FieldReader& fields, ObjectReadContext&) {
+                                          if (fields.Has("mesh")) filter.mesh_ = BuildShape(fields.Child("mesh"));
+                                        });
+  return table;
+}
+
 void MeshFilter::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
-  FieldReader fields(json, context.Path());
-  if (fields.Has("mesh")) mesh_ = BuildShape(fields.Child("mesh"));
+  Fields().Read(*this, FieldReader(json, context.Path()), context);
 }
 
 }  // namespace engine

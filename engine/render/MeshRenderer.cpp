@@ -25,10 +25,20 @@ const std::shared_ptr<Material>& MeshRenderer::GetMaterial() {
   return materials_.front();
 }
 
+const FieldTable<MeshRenderer>& MeshRenderer::Fields() {
+  using T = MeshRenderer;
+  static const auto table = FieldTable<T>()
+                                .Custom("material", "asset",
+                                        [](T& renderer, const FieldReader& fields, ObjectReadContext& context) {
+                                          if (const auto* asset = context.Asset<MaterialAsset>(fields, "material"))
+                                            renderer.SetSharedMaterial(asset->Shared());
+                                        })
+                                .Add("sortingOrder", &T::sortingOrder_);
+  return table;
+}
+
 void MeshRenderer::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
-  FieldReader fields(json, context.Path());
-  if (const auto* asset = context.Asset<MaterialAsset>(fields, "material")) SetSharedMaterial(asset->Shared());
-  fields.Read("sortingOrder", sortingOrder_);
+  Fields().Read(*this, FieldReader(json, context.Path()), context);
 }
 
 void MeshRenderer::OnEnable() { Engine::Current().Service<MeshRendererRegistry>().Add(*this); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/FieldTable.h"
 #include <memory>
 #include <vector>
 
@@ -21,7 +22,8 @@ class MeshRenderer : public Component {
   int SortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
 
-  // Fields: "material" (the path of a Material asset, shared), "sortingOrder".
+  // The authored fields, declared once.
+  static const FieldTable<MeshRenderer>& Fields();
   void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
 
  protected:

@@ -1,5 +1,8 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/core/AnimatedField.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
 #include "engine/tween/RotationTween.h"
 #include "engine/tween/SequenceNode.h"
@@ -95,5 +98,20 @@ int Tweens::Kill(const Object& target, bool complete) { return Manager().KillTar
 void Tweens::KillAll(bool complete) { Manager().KillAll(complete); }
 
 std::size_t Tweens::ActiveCount() { return Manager().ActiveCount(); }
+
+Tween Tweens::Field(GameObject& object, std::string_view name, const glm::vec4& end, float duration) {
+  std::string why;
+  const AnimatedField field = AnimatedField::Named(name, &why);
+  Component* component = field ? field.Find(object) : nullptr;
+  if (!component) {
+    Log::Warning("Tween on '" + object.Name() + "': '" + std::string(name) + "' " +
+                 (field ? std::string("has no component to animate there") : why));
+    return Tween();
+  }
+  const FieldAnimation* animation = &field.Animation();  // tables live as long as the program
+  return To<glm::vec4>(
+      *component, [animation](Component& c) { return animation->get(c); },
+      [animation](Component& c, const glm::vec4& v) { animation->set(c, v); }, end, duration);
+}
 
 }  // namespace engine

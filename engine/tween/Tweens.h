@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -40,6 +41,11 @@ class Tweens {
   // A value with no engine object behind it: get() → T and set(const T&).
   template <class T, class Get, class Set>
   static Tween To(Get get, Set set, const T& end, float duration);
+
+  // A field of a component's table ("Image.color", "Slider.value"), from its value when the tween
+  // starts, written through the component's own setter. An object without that component, or a
+  // name no table animates, logs a warning and starts nothing (the returned tween is empty).
+  static Tween Field(GameObject& object, std::string_view name, const glm::vec4& end, float duration);
 
   static Sequence NewSequence();
 

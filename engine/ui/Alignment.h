@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/FieldCodec.h"
 
 namespace engine::ui {
 
@@ -15,3 +16,11 @@ inline float AlignmentX(Alignment a) { return static_cast<float>(static_cast<int
 inline float AlignmentFromTop(Alignment a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
 
 }  // namespace engine::ui
+
+template <>
+struct engine::EnumNames<engine::ui::Alignment> {
+  static constexpr const char* kNames[] = {"UpperLeft",  "UpperCenter",  "UpperRight", "MiddleLeft", "MiddleCenter",
+                                           "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+  static constexpr const char* const* names = kNames;
+  static constexpr int count = 9;
+};

@@ -18,23 +18,35 @@ void Button::Press() {
   onClick_.Raise();
 }
 
+const FieldTable<Button>& Button::Fields() {
+  static const auto table =
+      FieldTable<Button>()
+          .Inherit(Selectable::Fields())
+          .Custom("onClick", "bindings", [](Button& button, const FieldReader& fields, ObjectReadContext& context) {
+            for (const FieldReader& binding : fields.Elements("onClick", "must be an array of bindings")) {
+              std::string operation, argument;
+              binding.Required("operation", operation);
+              binding.Read("argument", argument);
+              if (!binding.Has("target")) binding.Fail("target", "is missing");
+              context.ObjectRef<GameObject>(binding, "target", [&button, operation, argument](GameObject* target) {
+                button.Bind(target, operation, argument);
+              });
+            }
+          });
+  return table;
+}
+
+void Button::Bind(GameObject* target, const std::string& operation, const std::string& argument) {
+  onClick_.Subscribe([this, target = Ref<GameObject>(target), operation, argument] {
+    GameObject* object = target.Get();
+    if (object && Operations::Invoke(*object, operation, argument) == 0)
+      Log::Warning("Button '" + GetGameObject().Name() + "' found no operation '" + operation + "' on '" +
+                   object->Name() + "'");
+  });
+}
+
 void Button::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
-  Selectable::ReadFields(json, context);
-  FieldReader fields(json, context.Path());
-  for (const FieldReader& binding : fields.Elements("onClick", "must be an array of bindings")) {
-    std::string operation, argument;
-    binding.Required("operation", operation);
-    binding.Read("argument", argument);
-    if (!binding.Has("target")) binding.Fail("target", "is missing");
-    context.ObjectRef<GameObject>(binding, "target", [this, operation, argument](GameObject* target) {
-      onClick_.Subscribe([this, target = Ref<GameObject>(target), operation, argument] {
-        GameObject* object = target.Get();
-        if (object && Operations::Invoke(*object, operation, argument) == 0)
-          Log::Warning("Button '" + GetGameObject().Name() + "' found no operation '" + operation + "' on '" +
-                       object->Name() + "'");
-      });
-    });
-  }
+  Fields().Read(*this, FieldReader(json, context.Path()), context);
 }
 
 }  // namespace engine::ui

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Event.h"
 #include "engine/ui/Selectable.h"
 
@@ -15,9 +17,12 @@ class Button : public Selectable, public IPointerClickHandler {
 
   // Authored bindings: "onClick": [{"target": "path/in/scene", "operation": "Name", "argument": ""}],
   // each calling the named operation on the target's components at every click.
+  static const FieldTable<Button>& Fields();
   void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
 
  private:
+  void Bind(GameObject* target, const std::string& operation, const std::string& argument);
+
   Event<> onClick_;
 };
 

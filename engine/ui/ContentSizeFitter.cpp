@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectReadContext.h"
-#include "engine/ui/EnumField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -19,10 +18,15 @@ void ContentSizeFitter::Apply() {
   if (size != rect.Size()) rect.SetSize(size);
 }
 
+const FieldTable<ContentSizeFitter>& ContentSizeFitter::Fields() {
+  static const auto table = FieldTable<ContentSizeFitter>()
+                                .Add("horizontalFit", &ContentSizeFitter::horizontal_)
+                                .Add("verticalFit", &ContentSizeFitter::vertical_);
+  return table;
+}
+
 void ContentSizeFitter::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
-  FieldReader fields(json, context.Path());
-  ReadEnumField(fields, "horizontalFit", horizontal_, Fit::PreferredSize);
-  ReadEnumField(fields, "verticalFit", vertical_, Fit::PreferredSize);
+  Fields().Read(*this, FieldReader(json, context.Path()), context);
 }
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 
 namespace engine::ui {
 
@@ -15,6 +16,7 @@ class ContentSizeFitter : public Component {
   void SetVerticalFit(Fit f) { vertical_ = f; }
 
   void Apply();
+  static const FieldTable<ContentSizeFitter>& Fields();
   void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
 
  private:
@@ -23,3 +25,10 @@ class ContentSizeFitter : public Component {
 };
 
 }  // namespace engine::ui
+
+template <>
+struct engine::EnumNames<engine::ui::ContentSizeFitter::Fit> {
+  static constexpr const char* kNames[] = {"Unconstrained", "PreferredSize"};
+  static constexpr const char* const* names = kNames;
+  static constexpr int count = 2;
+};

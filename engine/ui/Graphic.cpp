@@ -70,8 +70,16 @@ void Graphic::Draw(DrawList2D& list) {
 void Graphic::OnPopulateMesh(UiMesh& mesh) { mesh.AddQuad(GetRect(), {0, 0, 1, 1}, color_); }
 
 const FieldTable<Graphic>& Graphic::Fields() {
-  static const auto table =
-      FieldTable<Graphic>().Add("color", &Graphic::color_).Add("raycastTarget", &Graphic::raycastTarget_);
+  static const auto table = FieldTable<Graphic>()
+                                .Add("color", &Graphic::color_, &Graphic::SetColor)
+                                .Add("raycastTarget", &Graphic::raycastTarget_)
+                                .Animated<float>(
+                                    "alpha", [](Graphic& g) { return g.color_.a; },
+                                    [](Graphic& g, float alpha) {
+                                      Color c = g.color_;
+                                      c.a = alpha;
+                                      g.SetColor(c);
+                                    });
   return table;
 }
 

@@ -1,4 +1,3 @@
-#include "engine/ui/EnumField.h"
 #include "engine/ui/GridLayoutGroup.h"
 
 #include <algorithm>
@@ -78,16 +77,22 @@ void GridLayoutGroup::Apply() {
   }
 }
 
+const FieldTable<GridLayoutGroup>& GridLayoutGroup::Fields() {
+  using T = GridLayoutGroup;
+  static const auto table = FieldTable<T>()
+                                .Inherit(LayoutGroup::Fields())
+                                .Add("cellSize", &T::cellSize_, &T::SetCellSize)
+                                .Add("spacing", &T::spacing_, &T::SetSpacing)
+                                .Add("startCorner", &T::startCorner_)
+                                .Add("startAxis", &T::startAxis_)
+                                .Add("constraint", &T::constraint_)
+                                .Add("constraintCount", &T::constraintCount_);
+  return table;
+}
+
 void GridLayoutGroup::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
-  FieldReader fields(json, context.Path());
-  ReadBaseFields(fields);
-  fields.Read("cellSize", cellSize_);
-  fields.Read("spacing", spacing_);
-  ReadEnumField(fields, "startCorner", startCorner_, Corner::LowerRight);
-  ReadEnumField(fields, "startAxis", startAxis_, Axis::Vertical);
-  ReadEnumField(fields, "constraint", constraint_, Constraint::FixedRowCount);
-  int count = 0;
-  if (fields.Read("constraintCount", count)) SetConstraint(constraint_, count);
+  Fields().Read(*this, FieldReader(json, context.Path()), context);
+  SetConstraint(constraint_, constraintCount_);  // at least one row or column
 }
 
 }  // namespace engine::ui

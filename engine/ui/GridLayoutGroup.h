@@ -23,6 +23,7 @@ class GridLayoutGroup : public LayoutGroup {
   glm::vec2 PreferredSize() const override;
 
   void Apply() override;
+  static const FieldTable<GridLayoutGroup>& Fields();
   void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
 
  private:
@@ -37,3 +38,22 @@ class GridLayoutGroup : public LayoutGroup {
 };
 
 }  // namespace engine::ui
+
+template <>
+struct engine::EnumNames<engine::ui::GridLayoutGroup::Corner> {
+  static constexpr const char* kNames[] = {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"};
+  static constexpr const char* const* names = kNames;
+  static constexpr int count = 4;
+};
+template <>
+struct engine::EnumNames<engine::ui::GridLayoutGroup::Axis> {
+  static constexpr const char* kNames[] = {"Horizontal", "Vertical"};
+  static constexpr const char* const* names = kNames;
+  static constexpr int count = 2;
+};
+template <>
+struct engine::EnumNames<engine::ui::GridLayoutGroup::Constraint> {
+  static constexpr const char* kNames[] = {"Flexible", "FixedColumnCount", "FixedRowCount"};
+  static constexpr const char* const* names = kNames;
+  static constexpr int count = 3;
+};

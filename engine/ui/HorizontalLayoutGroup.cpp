@@ -50,14 +50,20 @@ glm::vec2 HorizontalLayoutGroup::PreferredSize() const {
   return size + glm::vec2(GetPadding().left + GetPadding().right, GetPadding().top + GetPadding().bottom);
 }
 
+const FieldTable<HorizontalLayoutGroup>& HorizontalLayoutGroup::Fields() {
+  using T = HorizontalLayoutGroup;
+  static const auto table = FieldTable<T>()
+                                .Inherit(LayoutGroup::Fields())
+                                .Add("spacing", &T::spacing_, &T::SetSpacing)
+                                .Add("childControlWidth", &T::controlWidth_)
+                                .Add("childControlHeight", &T::controlHeight_)
+                                .Add("childForceExpandWidth", &T::expandWidth_)
+                                .Add("childForceExpandHeight", &T::expandHeight_);
+  return table;
+}
+
 void HorizontalLayoutGroup::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
-  FieldReader fields(json, context.Path());
-  ReadBaseFields(fields);
-  fields.Read("spacing", spacing_);
-  fields.Read("childControlWidth", controlWidth_);
-  fields.Read("childControlHeight", controlHeight_);
-  fields.Read("childForceExpandWidth", expandWidth_);
-  fields.Read("childForceExpandHeight", expandHeight_);
+  Fields().Read(*this, FieldReader(json, context.Path()), context);
 }
 
 }  // namespace engine::ui

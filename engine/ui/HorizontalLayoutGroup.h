@@ -15,6 +15,7 @@ class HorizontalLayoutGroup : public LayoutGroup {
 
   void Apply() override;
   glm::vec2 PreferredSize() const override;
+  static const FieldTable<HorizontalLayoutGroup>& Fields();
   void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
 
  private:

@@ -91,13 +91,19 @@ void HorizontalScrollSnap::LateUpdate() {
   content->SetAnchoredPosition(position);
 }
 
+const FieldTable<HorizontalScrollSnap>& HorizontalScrollSnap::Fields() {
+  using T = HorizontalScrollSnap;
+  static const auto table = FieldTable<T>()
+                                .Inherit(ScrollRect::Fields())
+                                .Add("startingPage", &T::startingPage_)
+                                .Add("transitionSpeed", &T::transitionSpeed_)
+                                .Add("fastSwipeSpeed", &T::fastSwipeSpeed_);
+  return table;
+}
+
 void HorizontalScrollSnap::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
-  ScrollRect::ReadFields(json, context);
-  SetVertical(false);
-  FieldReader fields(json, context.Path());
-  fields.Read("startingPage", startingPage_);
-  fields.Read("transitionSpeed", transitionSpeed_);
-  fields.Read("fastSwipeSpeed", fastSwipeSpeed_);
+  Fields().Read(*this, FieldReader(json, context.Path()), context);
+  SetVertical(false);  // pages run sideways whatever the file says
 }
 
 }  // namespace engine::ui

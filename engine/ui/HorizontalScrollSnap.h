@@ -32,6 +32,7 @@ class HorizontalScrollSnap : public ScrollRect {
 
   void OnBeginDrag(const PointerEventData& data) override;
   void OnEndDrag(const PointerEventData& data) override;
+  static const FieldTable<HorizontalScrollSnap>& Fields();
   void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
 
  protected:

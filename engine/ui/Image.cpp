@@ -1,4 +1,3 @@
-#include "engine/ui/EnumField.h"
 #include "engine/ui/Image.h"
 
 #include <algorithm>
@@ -103,19 +102,29 @@ void Image::AddFilled(UiMesh& mesh, const Rect& rect, const Color& color) const 
   mesh.AddQuad(part, uv, color);
 }
 
+const FieldTable<Image>& Image::Fields() {
+  static const auto table =
+      FieldTable<Image>()
+          .Inherit(Graphic::Fields())
+          // the border ("spriteBorder", texels left, bottom, right, top) belongs to the sprite it cuts
+          .Custom("sprite", "sprite",
+                  [](Image& image, const FieldReader& fields, ObjectReadContext& context) {
+                    std::string file;
+                    if (!fields.Read("sprite", file) || file.empty()) return;
+                    glm::vec4 border(0);
+                    fields.Read("spriteBorder", border);
+                    image.SetSprite(Sprite::Create(Texture::Load(context.Assets().Root() / file), border));
+                  })
+          .Add("imageType", &Image::type_)
+          .Add("fillMethod", &Image::fillMethod_)
+          .Add("fillOrigin", &Image::fillOrigin_)
+          .Add("fillAmount", &Image::fillAmount_, &Image::SetFillAmount);
+  return table;
+}
+
 void Image::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
-  Graphic::ReadFields(json, context);
-  FieldReader fields(json, context.Path());
-  std::string file;
-  if (fields.Read("sprite", file) && !file.empty()) {
-    glm::vec4 border(0);
-    fields.Read("spriteBorder", border);
-    SetSprite(Sprite::Create(Texture::Load(context.Assets().Root() / file), border));
-  }
-  ReadEnumField(fields, "imageType", type_, Type::Filled);
-  ReadEnumField(fields, "fillMethod", fillMethod_, FillMethod::Vertical);
-  fields.Read("fillOrigin", fillOrigin_);
-  if (fields.Read("fillAmount", fillAmount_)) SetFillAmount(fillAmount_);
+  Fields().Read(*this, FieldReader(json, context.Path()), context);
+  SetFillAmount(fillAmount_);  // clamped as a call would
 }
 
 }  // namespace engine::ui

@@ -32,6 +32,8 @@ class Image : public Graphic {
   void SetNativeSize();
 
   std::shared_ptr<Texture> MainTexture() const override;
+  // The authored fields, declared once; fillAmount and the colour can be animated.
+  static const FieldTable<Image>& Fields();
   void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
 
  protected:
@@ -50,3 +52,16 @@ class Image : public Graphic {
 };
 
 }  // namespace engine::ui
+
+template <>
+struct engine::EnumNames<engine::ui::Image::Type> {
+  static constexpr const char* kNames[] = {"Simple", "Sliced", "Filled"};
+  static constexpr const char* const* names = kNames;
+  static constexpr int count = 3;
+};
+template <>
+struct engine::EnumNames<engine::ui::Image::FillMethod> {
+  static constexpr const char* kNames[] = {"Horizontal", "Vertical"};
+  static constexpr const char* const* names = kNames;
+  static constexpr int count = 2;
+};

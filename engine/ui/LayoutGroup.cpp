@@ -1,4 +1,3 @@
-#include "engine/ui/EnumField.h"
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/GameObject.h"
@@ -29,13 +28,19 @@ void LayoutGroup::Place(RectTransform& child, glm::vec2 fromTopLeft, glm::vec2 s
   child.SetAnchoredPosition({fromTopLeft.x + size.x * pivot.x, -(fromTopLeft.y + size.y * (1 - pivot.y))});
 }
 
-void LayoutGroup::ReadBaseFields(const FieldReader& fields) {
-  const FieldReader padding = fields.Child("padding");
-  padding.Read("left", padding_.left);
-  padding.Read("right", padding_.right);
-  padding.Read("top", padding_.top);
-  padding.Read("bottom", padding_.bottom);
-  ReadEnumField(fields, "childAlignment", alignment_, Alignment::LowerRight);
+const FieldTable<Padding>& Padding::Fields() {
+  static const auto table = FieldTable<Padding>()
+                                .Add("left", &Padding::left)
+                                .Add("right", &Padding::right)
+                                .Add("top", &Padding::top)
+                                .Add("bottom", &Padding::bottom);
+  return table;
+}
+
+const FieldTable<LayoutGroup>& LayoutGroup::Fields() {
+  static const auto table =
+      FieldTable<LayoutGroup>().Add("padding", &LayoutGroup::padding_).Add("childAlignment", &LayoutGroup::alignment_);
+  return table;
 }
 
 }  // namespace engine::ui

@@ -4,7 +4,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/FieldReader.h"
+#include "engine/core/FieldTable.h"
 #include "engine/ui/Alignment.h"
 
 namespace engine::ui {
@@ -13,6 +13,8 @@ class RectTransform;
 
 struct Padding {
   float left = 0, right = 0, top = 0, bottom = 0;
+
+  static const FieldTable<Padding>& Fields();
 };
 
 // Places the active child rectangles of its object; the canvas applies every group each frame,
@@ -34,7 +36,10 @@ class LayoutGroup : public Component {
   // Puts a child with its upper-left corner at (left, top) measured inward from the group's
   // upper-left corner, with the given size.
   static void Place(RectTransform& child, glm::vec2 fromTopLeft, glm::vec2 size);
-  void ReadBaseFields(const FieldReader& fields);
+
+ public:
+  // The fields every layout group has, declared once for the groups to inherit.
+  static const FieldTable<LayoutGroup>& Fields();
 
  private:
   Padding padding_;

@@ -1,4 +1,3 @@
-#include "engine/ui/EnumField.h"
 #include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
@@ -192,16 +191,22 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
   content->SetAnchoredPosition(position);
 }
 
+const FieldTable<ScrollRect>& ScrollRect::Fields() {
+  using T = ScrollRect;
+  static const auto table = FieldTable<T>()
+                                .Add("content", &T::content_)
+                                .Add("viewport", &T::viewport_)
+                                .Add("horizontal", &T::horizontal_)
+                                .Add("vertical", &T::vertical_)
+                                .Add("movementType", &T::movementType_)
+                                .Add("elasticity", &T::elasticity_)
+                                .Add("inertia", &T::inertia_)
+                                .Add("decelerationRate", &T::decelerationRate_);
+  return table;
+}
+
 void ScrollRect::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
-  FieldReader fields(json, context.Path());
-  context.ObjectRef<RectTransform>(fields, "content", [this](RectTransform* r) { content_ = r; });
-  context.ObjectRef<RectTransform>(fields, "viewport", [this](RectTransform* r) { viewport_ = r; });
-  fields.Read("horizontal", horizontal_);
-  fields.Read("vertical", vertical_);
-  ReadEnumField(fields, "movementType", movementType_, MovementType::Clamped);
-  fields.Read("elasticity", elasticity_);
-  fields.Read("inertia", inertia_);
-  fields.Read("decelerationRate", decelerationRate_);
+  Fields().Read(*this, FieldReader(json, context.Path()), context);
 }
 
 }  // namespace engine::ui

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Rect.h"
 #include "engine/ui/PointerEvents.h"
@@ -64,6 +65,7 @@ class ScrollRect : public Component, public IDragHandler {
   // Critically damped approach of current toward target (velocity is updated).
   static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
 
+  static const FieldTable<ScrollRect>& Fields();
   void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
 
  protected:
@@ -99,3 +101,10 @@ class ScrollRect : public Component, public IDragHandler {
 };
 
 }  // namespace engine::ui
+
+template <>
+struct engine::EnumNames<engine::ui::ScrollRect::MovementType> {
+  static constexpr const char* kNames[] = {"Unrestricted", "Elastic", "Clamped"};
+  static constexpr const char* const* names = kNames;
+  static constexpr int count = 3;
+};

@@ -6,7 +6,6 @@
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectReadContext.h"
-#include "engine/ui/EnumField.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -90,16 +89,21 @@ void Slider::OnPointerDown(const PointerEventData& data) {
   SetFromPointer(data);
 }
 
+const FieldTable<Slider>& Slider::Fields() {
+  static const auto table = FieldTable<Slider>()
+                                .Inherit(Selectable::Fields())
+                                .Add("minValue", &Slider::min_)
+                                .Add("maxValue", &Slider::max_)
+                                .Add("wholeNumbers", &Slider::wholeNumbers_)
+                                .Add("value", &Slider::value_, &Slider::SetValue)
+                                .Add("direction", &Slider::direction_)
+                                .Add("fillRect", &Slider::fill_)
+                                .Add("handleRect", &Slider::handle_);
+  return table;
+}
+
 void Slider::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
-  Selectable::ReadFields(json, context);
-  FieldReader fields(json, context.Path());
-  fields.Read("minValue", min_);
-  fields.Read("maxValue", max_);
-  fields.Read("wholeNumbers", wholeNumbers_);
-  fields.Read("value", value_);
-  ReadEnumField(fields, "direction", direction_, Direction::TopToBottom);
-  context.ObjectRef<RectTransform>(fields, "fillRect", [this](RectTransform* r) { SetFillRect(r); });
-  context.ObjectRef<RectTransform>(fields, "handleRect", [this](RectTransform* r) { SetHandleRect(r); });
+  Fields().Read(*this, FieldReader(json, context.Path()), context);
   value_ = Clamped(value_);
 }
 

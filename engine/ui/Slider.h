@@ -32,7 +32,12 @@ class Slider : public Selectable, public IDragHandler {
   void OnDrag(const PointerEventData& data) override { SetFromPointer(data); }
   void OnEndDrag(const PointerEventData&) override {}
 
+  // The authored fields, declared once; the value can be animated.
+  static const FieldTable<Slider>& Fields();
   void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
+
+ protected:
+  void Awake() override { UpdateVisuals(); }  // the fill and handle references are resolved by now
 
  private:
   float Clamped(float value) const;
@@ -48,3 +53,10 @@ class Slider : public Selectable, public IDragHandler {
 };
 
 }  // namespace engine::ui
+
+template <>
+struct engine::EnumNames<engine::ui::Slider::Direction> {
+  static constexpr const char* kNames[] = {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"};
+  static constexpr const char* const* names = kNames;
+  static constexpr int count = 4;
+};

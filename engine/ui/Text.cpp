@@ -1,4 +1,3 @@
-#include "engine/ui/EnumField.h"
 #include "engine/ui/Text.h"
 
 #include <filesystem>
@@ -69,21 +68,31 @@ void Text::OnPopulateMesh(UiMesh& mesh) {
   }
 }
 
+const FieldTable<Text>& Text::Fields() {
+  static const auto table =
+      FieldTable<Text>()
+          .Inherit(Graphic::Fields())
+          .Add("text", &Text::text_)
+          // a font file under the assets folder (or an absolute path: a system font)
+          .Custom("font", "file",
+                  [](Text& text, const FieldReader& fields, ObjectReadContext& context) {
+                    std::string file;
+                    if (!fields.Read("font", file) || file.empty()) return;
+                    const std::filesystem::path path(file);
+                    text.fontFile_ = path.is_absolute() ? file : (context.Assets().Root() / path).string();
+                  })
+          .Add("fontSize", &Text::fontSize_)
+          .Check([](const Text& text) { return text.fontSize_ >= 1; }, "must be at least 1")
+          .Add("alignment", [](Text& text) -> Alignment& { return text.settings_.alignment; })
+          .Add("wrap", [](Text& text) -> bool& { return text.settings_.wrap; })
+          .Add("lineSpacing", [](Text& text) -> float& { return text.settings_.lineSpacing; }, &Text::SetLineSpacing);
+  return table;
+}
+
 void Text::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
-  Graphic::ReadFields(json, context);
-  FieldReader fields(json, context.Path());
-  fields.Read("text", text_);
-  std::string file;
-  if (fields.Read("font", file) && !file.empty()) {
-    std::filesystem::path path(file);
-    fontFile_ = path.is_absolute() ? file : (context.Assets().Root() / path).string();
-  }
-  fields.Read("fontSize", fontSize_);
-  if (fontSize_ < 1) fields.Fail("fontSize", "must be at least 1");
-  ReadEnumField(fields, "alignment", settings_.alignment, Alignment::LowerRight);
-  fields.Read("wrap", settings_.wrap);
-  fields.Read("lineSpacing", settings_.lineSpacing);
+  Fields().Read(*this, FieldReader(json, context.Path()), context);
   font_.reset();
+  SetVerticesDirty();
 }
 
 }  // namespace engine::ui

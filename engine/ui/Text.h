@@ -32,6 +32,8 @@ class Text : public Graphic {
 
   std::shared_ptr<Texture> MainTexture() const override;
   QuadKind Kind() const override { return QuadKind::Text; }
+  // The authored fields, declared once; the colour and the line spacing can be animated.
+  static const FieldTable<Text>& Fields();
   void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
 
  protected:

@@ -32,11 +32,17 @@ void ToneEffect::ModifyMesh(UiMesh& mesh) {
   mesh.ForEachVertex([&](MeshVertex& v) { v.color = Tone(v.color, effectFactor_, colorFactor_, effectColor_); });
 }
 
+const FieldTable<ToneEffect>& ToneEffect::Fields() {
+  using T = ToneEffect;
+  static const auto table = FieldTable<T>()
+                                .Add("effectFactor", &T::effectFactor_, &T::SetEffectFactor)
+                                .Add("colorFactor", &T::colorFactor_, &T::SetColorFactor)
+                                .Add("effectColor", &T::effectColor_, &T::SetEffectColor);
+  return table;
+}
+
 void ToneEffect::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
-  FieldReader fields(json, context.Path());
-  fields.Read("effectFactor", effectFactor_);
-  fields.Read("colorFactor", colorFactor_);
-  fields.Read("effectColor", effectColor_);
+  Fields().Read(*this, FieldReader(json, context.Path()), context);
   effectFactor_ = std::clamp(effectFactor_, 0.0f, 1.0f);
   colorFactor_ = std::clamp(colorFactor_, 0.0f, 1.0f);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Color.h"
+#include "engine/core/FieldTable.h"
 #include "engine/ui/BaseMeshEffect.h"
 
 namespace engine::ui {
@@ -18,6 +19,8 @@ class ToneEffect : public BaseMeshEffect {
 
   static Color Tone(const Color& c, float effectFactor, float colorFactor, const Color& effectColor);
   void ModifyMesh(UiMesh& mesh) override;
+  // The authored fields, declared once; all three can be animated (a card fading to grey).
+  static const FieldTable<ToneEffect>& Fields();
   void ReadFields(const nlohmann::json& fields, ObjectReadContext& context) override;
 
  private:

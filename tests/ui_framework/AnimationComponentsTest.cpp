@@ -10,7 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTypes.h"
 #include "ui_framework/UiAnimationComponent.h"
 #include "ui_framework/UiTweener.h"
 #include "ui_framework/UiTweenerComponent.h"
@@ -203,6 +205,29 @@ TEST_F(TweenerTest, RestartingAScaleKillsTheRunningScaleFirst) {
   tweener->Restart();
   EXPECT_EQ(tweener->RunningTweenCount(), 1u);
   EXPECT_EQ(engine::Tweens::TweensOf(root->GetTransform()).size(), 1u);
+}
+
+// A field step names what it tweens as a file names a component's field; the bar starts empty and
+// fills through the image's own setter.
+TEST_F(TweenerTest, AFieldStepTweensAComponentFieldNamedByItsTable) {
+  engine::ui::RegisterUiTypes();
+  auto* image = root->AddComponent<engine::ui::Image>();
+  UiAnimTweenObj step;
+  step.m_tweenAnimType = TweenAnimType::Field;
+  step.m_field = "Image.fillAmount";
+  step.m_fieldStart = glm::vec4(0);
+  step.m_fieldEnd = glm::vec4(1);
+  step.m_time = 0.5f;
+  AddTweener(AnimType::Show, step);
+  Reports r;
+  component->PlayByType(AnimType::Show, r.Callback());
+  EXPECT_FLOAT_EQ(image->FillAmount(), 0);
+  engine.StepUntil([] { return false; }, 0.25);
+  EXPECT_GT(image->FillAmount(), 0.2f);
+  EXPECT_LT(image->FillAmount(), 0.8f);
+  engine.StepUntil([] { return false; }, 0.35);
+  EXPECT_FLOAT_EQ(image->FillAmount(), 1);
+  EXPECT_EQ(r.ends, 1);
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine::test {
 namespace {
@@ -59,6 +62,7 @@ class ClipAssetTest : public ::testing::Test {
  protected:
   ClipAssetTest() {
     RegisterAnimTypes();
+    ui::RegisterUiTypes();  // tracks name the UI components' fields
     root = std::filesystem::temp_directory_path() / ("pop-anim-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(root / "Anim");
@@ -98,6 +102,52 @@ TEST_F(ClipAssetTest, AuthoredClipAnimatesUiPropertiesAndActivity) {
   EXPECT_TRUE(badge->ActiveSelf());
 }
 
+// A track names a component's field as "Type.field"; the type's field table says what it can animate
+// and how, and the track writes through the component's setter (the slider clamps and moves its fill).
+TEST_F(ClipAssetTest, ClipAnimatesComponentFieldsThroughTheirTables) {
+  Write("Fill", R"({"type": "AnimationClip", "fields": {"tracks": [
+      {"path": "Bar", "property": "Slider.value", "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 2}]},
+      {"path": "Bar", "property": "Image.fillAmount", "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]},
+      {"path": "Bar", "property": "Image.alpha", "keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0}]},
+      {"path": "Label", "property": "Text.color", "keys": [{"time": 0, "value": [0, 0, 0, 1]}, {"time": 1, "value": [1, 1, 1, 1]}]}]}})");
+  auto* clip = engine.Assets().Load<AnimationClip>("Anim/Fill");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->Tracks()[0].Field().Name(), "Slider.value");
+
+  GameObject* panel = GameObject::Create("Panel");
+  GameObject* bar = GameObject::Create("Bar", &panel->GetTransform());
+  auto* image = bar->AddComponent<ui::Image>();
+  auto* slider = bar->AddComponent<ui::Slider>();
+  GameObject* fill = GameObject::Create("Fill", &bar->GetTransform());
+  slider->SetFillRect(&ui::RectTransform::Of(*fill));
+  std::vector<float> changes;
+  slider->OnValueChanged().Subscribe([&changes](float v) { changes.push_back(v); });
+  auto* label = GameObject::Create("Label", &panel->GetTransform())->AddComponent<ui::Text>();
+
+  auto* player = panel->AddComponent<Animation>();
+  player->AddClip(clip);
+  player->SetPlayAutomatically(false);
+  ASSERT_TRUE(player->Play("Fill"));
+  engine.StepFrames(2, 0.125);
+  EXPECT_FLOAT_EQ(slider->Value(), 0.5f);
+  EXPECT_FLOAT_EQ(ui::RectTransform::Of(*fill).AnchorMax().x, 0.5f);
+  EXPECT_FLOAT_EQ(image->FillAmount(), 0.25f);
+  EXPECT_FLOAT_EQ(image->GetColor().a, 0.75f);
+  EXPECT_EQ(label->GetColor(), (Color{0.25f, 0.25f, 0.25f, 1}));
+  engine.StepFrames(6, 0.125);
+  EXPECT_FLOAT_EQ(slider->Value(), 1);  // 1.5 asked, the slider's range ends at 1
+  EXPECT_FALSE(changes.empty());
+}
+
+TEST_F(ClipAssetTest, ClipNamingAFieldNoTableAnimatesSaysWhatTheTypeAnimates) {
+  Write("Odd", R"({"type": "AnimationClip", "fields": {"tracks": [
+      {"property": "Slider.minValue", "keys": [{"time": 0, "value": 0}]}]}})");
+  LogCapture log;
+  EXPECT_EQ(engine.Assets().Load<AnimationClip>("Anim/Odd"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "tracks[0].property': names 'minValue', which Slider does not animate "
+                                            "(it animates value)"));
+}
+
 TEST_F(ClipAssetTest, BrokenClipIsReportedWithItsFileAndField) {
   struct Case {
     const char* fields;
@@ -109,6 +159,8 @@ TEST_F(ClipAssetTest, BrokenClipIsReportedWithItsFileAndField) {
       {R"({"tracks": [{"property": "scale", "keys": []}]})", "tracks[0].keys"},
       {R"({"wrapMode": "sometimes"})", "wrapMode"},
       {R"({"events": [{"time": 1}]})", "events[0].operation"},
+      {R"({"tracks": [{"property": "Sprocket.value", "keys": [{"time": 0, "value": 1}]}]})", "tracks[0].property"},
+      {R"({"tracks": [{"property": "Image.color", "keys": [{"time": 0, "value": 1}]}]})", "tracks[0].keys[0].value"},
   };
   int n = 0;
   for (const Case& c : cases) {

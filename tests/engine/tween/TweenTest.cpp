@@ -6,6 +6,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Camera.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/tween/CameraTweens.h"
 
 namespace engine::test {
@@ -360,6 +361,42 @@ TEST_F(TweenTest, HandlesOfAFinishedEngineFindNothingInTheNext) {
   EXPECT_TRUE(fresh.IsActive());
   EXPECT_FALSE(Tween().IsActive());
   Tween().Kill();  // an empty handle ignores everything
+}
+
+// A field named as a file names it is found through its type's table once, then written through the
+// component's own setter every step (which keeps the field of view within its limits).
+TEST_F(TweenTest, FieldTweenDrivesATabledFieldThroughItsSetter) {
+  RegisterPhysicsTypes();
+  auto* camera = object->AddComponent<Camera>();
+  Tween tween = Tweens::Field(*object, "Camera.fieldOfView", glm::vec4(80), 1.0f).SetEase(Ease::Linear);
+  ASSERT_TRUE(tween);
+  Advance(0.5);
+  EXPECT_NEAR(camera->FieldOfView(), 70, 1e-3);
+  Advance(0.5);
+  EXPECT_FLOAT_EQ(camera->FieldOfView(), 80);
+  Tweens::Field(*object, "Camera.fieldOfView", glm::vec4(500), 0.25f);
+  Advance(0.25);
+  EXPECT_LT(camera->FieldOfView(), 180);
+}
+
+TEST_F(TweenTest, FieldTweenOnAnUnknownOrAbsentFieldWarnsAndStartsNothing) {
+  RegisterPhysicsTypes();
+  struct Case {
+    const char* name;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"Camera.zoom", "names 'zoom', which Camera does not animate (it animates fieldOfView, backgroundColor)"},
+      {"Periscope.depth", "names the unknown component type 'Periscope'"},
+      {"fieldOfView", "names the unknown property 'fieldOfView'"},
+      {"Camera.fieldOfView", "has no component to animate there"},  // the subject has no camera
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    EXPECT_FALSE(Tweens::Field(*object, c.name, glm::vec4(1), 1.0f)) << c.name;
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning)) << c.name;
+  }
+  EXPECT_EQ(Tweens::ActiveCount(), 0u);
 }
 
 }  // namespace
