@@ -44,6 +44,7 @@ PublisherOptions MakePublisherOptions(const AppOptions& options) {
   PublisherOptions publisher;
   publisher.settings.dataFolder = engine::Engine::Current().App().PersistentDataPath();
   publisher.settings.settingsFile = options.settingsFile;
+  publisher.settings.overrides = app::PanelGallery::SampleSettings(options.panel);
   for (const auto& [key, value] : options.settingOverrides) publisher.settings.overrides.push_back(key + "=" + value);
   publisher.remoteUrl = options.remoteSettingsUrl;
   publisher.ads.mode = options.EffectiveAds() == app::AdsMode::Simulated ? ::AdsMode::Simulated : ::AdsMode::None;

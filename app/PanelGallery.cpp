@@ -8,6 +8,14 @@
 
 namespace app {
 
+std::vector<std::string> PanelGallery::SampleSettings(const std::string& panel) {
+  for (const char* ranked : {GameScenes::RankCollectionPanel, GameScenes::ProgressWithRanksPanel,
+                             GameScenes::RankRewardPanel, GameScenes::RankRewardFlyingPanel, GameScenes::SaveSimplePanel,
+                             GameScenes::SaveSimpleWithRankPanel})
+    if (panel == ranked) return {"isEnableHallFame=1"};
+  return {};
+}
+
 void PanelGallery::Inject(engine::di::Resolver& resolver) { m_uiManager = resolver.Resolve<GameUiManager>(); }
 
 void PanelGallery::Start() {

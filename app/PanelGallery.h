@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/di/Injectable.h"
@@ -19,6 +20,10 @@ class PanelGallery : public engine::Component, public engine::di::Injectable {
   bool m_quitWhenShown = false;
 
   void Inject(engine::di::Resolver& resolver) override;
+  // Game settings ("key=value") the panel needs to show its sample data: the screens of ranks and
+  // of hall-of-fame steps read the schedule with ranks, which the default settings leave off.
+  // Given before the player's own --set, which still wins.
+  static std::vector<std::string> SampleSettings(const std::string& panel);
 
  protected:
   void Start() override;

@@ -28,6 +28,20 @@ TEST_F(PanelGalleryTest, APanelOverTheLevelUnderXvfbIsPhotographedOnceShown) {
   EXPECT_NE(middle, image.PixelAt(5, 300));
 }
 
+// The screens of ranks and of hall-of-fame steps read the schedule with ranks: the gallery turns it on,
+// so a fresh player's gallery shows the ranks and a step to keep rather than an empty card, or none.
+TEST_F(PanelGalleryTest, RankScreensAreFilledWithTheScheduleOfRanks) {
+  for (const char* panel : {"SaveSimplePanel", "RankCollectionPanel"}) {
+    const std::filesystem::path shot = dir / (std::string(panel) + ".png");
+    const RunResult run =
+        RunGame("", std::string("--headless --ads none --panel ") + panel + " --screenshot " + shot.string() + DataDir());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << panel << "\n" << run.output;
+    EXPECT_EQ(run.output.find("[warning]"), std::string::npos) << panel << "\n" << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot)) << panel;
+  }
+}
+
 TEST_F(PanelGalleryTest, AnUnknownPanelNameIsRefusedWithTheNames) {
   const RunResult run = RunGame("", "--headless --panel Nope" + DataDir());
   EXPECT_EQ(run.status, 2);
