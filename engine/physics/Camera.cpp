@@ -111,7 +111,15 @@ const FieldTable<Camera>& Camera::Fields() {
 }
 
 void Camera::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
-  Fields().Read(*this, FieldReader(json, context.Path()), context);
+  // a refused file changes nothing: the camera keeps viewing as it did
+  const float fov = fieldOfView_, nearPlane = near_, farPlane = far_;
+  const Color background = background_;
+  try {
+    Fields().Read(*this, FieldReader(json, context.Path()), context);
+  } catch (...) {
+    fieldOfView_ = fov, near_ = nearPlane, far_ = farPlane, background_ = background;
+    throw;
+  }
   // kept within what the setters allow, as a call would
   SetFieldOfView(fieldOfView_);
   SetNearClipPlane(near_);
