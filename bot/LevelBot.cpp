@@ -1,6 +1,7 @@
 #include "bot/LevelBot.h"
 
 #include <algorithm>
+#include <iterator>
 #include <fstream>
 #include <vector>
 
@@ -15,6 +16,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "bot/UiTapper.h"
+#include "content/BaseSkinItem.h"
+#include "engine/ui/RectTransform.h"
+#include "screens/CustomizePanel.h"
+#include "screens/ShopItem.h"
+#include "screens/SimpleCollectionItem.h"
+#include "screens/SimpleCollectionPanel.h"
 #include "ui_framework/GameScenes.h"
 #include "ui_framework/GameUiManager.h"
 #include "engine/input/Input.h"
@@ -94,6 +101,7 @@ std::vector<std::string> ButtonsFor(const std::string& answer) {
   if (answer == "ad") names = {"AdButton", "Ad", "PlayAdButton", "PlayFreeButton", "SaveButton", "Cell1"};
   if (answer == "skip") names = {"NoThanks", "Skip"};
   if (answer == "close") return {"Close", "Button"};
+  if (answer == "rate") return {"Stars/Star4", "Rate", "Close"};
   for (const char* last : {"NextButton", "Play", "PlayFreeButton", "NoThanks", "Button"}) names.emplace_back(last);
   return names;
 }
@@ -107,6 +115,32 @@ std::string ActiveButton(const std::string& panel, const std::string& name) {
   }
   return {};
 }
+
+// The overlays the heads-up display opens, in the order the bot visits them, with the name their
+// button has on the display (the bottom buttons stand on the left or the right, as the remote
+// settings place them).
+struct TourStop {
+  const char* panel;
+  const char* button;
+};
+constexpr TourStop kTour[] = {{GameScenes::SettingsPanel, "GamePanel/Dummy/Top/Settings"},
+                              {GameScenes::CustomizePanel, "Shop"},
+                              {GameScenes::SimpleCollectionPanel, "Collection"},
+                              {GameScenes::ProgressWithRanksAndSimplesPanel, "RankSimples"},
+                              {GameScenes::ProgressWithRanksPanel, "RankProgress"}};
+
+bool Shown(const std::string& path) {
+  engine::GameObject* found = UiTapper::FindInLoadedScenes(path);
+  return found && found->ActiveInHierarchy();
+}
+
+template <class T>
+T* PanelComponent(const std::string& panel) {
+  engine::GameObject* root = UiTapper::FindInLoadedScenes(panel);
+  return root ? root->GetComponent<T>() : nullptr;
+}
+
+constexpr const char* kFinishButton = "GamePanel/Dummy/Bottom/FinishButton";
 }  // namespace
 
 void LevelBot::Awake() {
@@ -142,7 +176,7 @@ bool LevelBot::AnswerScreen() {
   if (again && now - m_answeredAt < kRetapAfter) return true;
   // a screen still there after a tap did not take that answer: the next of its buttons is tried
   m_attempt = again ? m_attempt + 1 : 0;
-  if (!again) m_answer = IsOverlay(current) ? "close" : DrawChoice();
+  if (!again) m_answer = current == GameScenes::RateUsPanel ? "rate" : IsOverlay(current) ? "close" : DrawChoice();
   const std::string& answer = m_answer;
   std::vector<std::string> paths;
   for (const std::string& name : ButtonsFor(answer))
@@ -150,6 +184,7 @@ bool LevelBot::AnswerScreen() {
   if (!paths.empty()) {
     const std::string path = paths[static_cast<size_t>(m_attempt) % paths.size()];
     Tapper().Tap(path);
+    if (answer == "rate" && path.ends_with("/Rate")) m_summary.uses["rate"] += 1;
     if (!again) {
       m_summary.screens[current] += 1;
       m_summary.answers[answer] += 1;
@@ -172,16 +207,134 @@ void LevelBot::TapNextButton() {
   m_summary.answers["next"] += 1;
 }
 
+std::string LevelBot::HudButton(const std::string& panel) {
+  for (const TourStop& stop : kTour) {
+    if (panel != stop.panel) continue;
+    if (Shown(stop.button)) return stop.button;
+    for (const char* side : {"Left", "Right"})
+      if (std::string path = std::string("GamePanel/Dummy/Bottom/Buttons/") + stop.button + side; Shown(path)) return path;
+  }
+  return {};
+}
+
+engine::Routine LevelBot::Until(engine::Ref<LevelBot> self, std::function<bool()> done, double seconds) {
+  const double until = engine::Time::GameTime() + seconds;
+  while (self && engine::Time::GameTime() < until && !done()) co_await engine::NextFrame();
+}
+
+engine::Routine LevelBot::Taps(engine::Ref<LevelBot> self, double seconds) {
+  // named, not a temporary of the co_await: the compiler frees such temporaries twice
+  std::function<bool()> idle = [self] { return !self || self->Tapper().IsIdle(); };
+  co_await Until(self, idle, seconds);
+}
+
 engine::Routine LevelBot::OpenOverlay(engine::Ref<LevelBot> self) {
   GameUiManager* ui = self->Ui();
-  engine::GameObject* gear = UiTapper::FindInLoadedScenes("GamePanel/Dummy/Top/Settings");
-  if (!ui || !gear || !gear->ActiveInHierarchy()) co_return;
-  self->Tapper().Tap("GamePanel/Dummy/Top/Settings");
-  const double until = engine::Time::GameTime() + kOverlayWait;
-  while (self && engine::Time::GameTime() < until && ui->CurrentPanel() != GameScenes::SettingsPanel)
-    co_await engine::NextFrame();
-  while (self && engine::Time::GameTime() < until + kOverlayWait && self->AnswerScreen()) co_await engine::NextFrame();
+  if (!ui) co_return;
+  // after a screen the display comes back with its buttons a moment later
+  std::function<bool()> displayShown = [] {
+    return std::any_of(std::begin(kTour), std::end(kTour), [](const TourStop& stop) { return !HudButton(stop.panel).empty(); });
+  };
+  co_await Until(self, displayShown, kOverlayWait);
+  for (std::size_t tried = 0; self && tried < std::size(kTour); ++tried) {
+    const std::string panel = kTour[self->m_overlayTurn++ % std::size(kTour)].panel;
+    const std::string button = HudButton(panel);
+    if (button.empty()) continue;  // this version of the display has no way there
+    // the display may still be sliding in: a tap that did not take is tried again
+    std::function<bool()> onTop = [ui, panel] { return ui->CurrentPanel() == panel; };
+    std::function<bool()> settled = [ui, panel] { return ui->IsOpened(panel) && !ui->IsInAnimation(); };
+    for (int attempt = 0; self && attempt < 3 && ui->CurrentPanel() != panel; ++attempt) {
+      self->Tapper().Tap(button);
+      co_await Until(self, onTop, kRetapAfter);
+    }
+    if (!self) co_return;
+    if (ui->CurrentPanel() != panel) {
+      engine::Log::Warning("LevelBot: " + button + " did not open " + panel);
+      co_return;
+    }
+    co_await Until(self, settled, kOverlayWait);
+    co_await UseOverlay(self, panel);
+    const double until = engine::Time::GameTime() + 2 * kOverlayWait;
+    while (self && engine::Time::GameTime() < until && self->AnswerScreen()) co_await engine::NextFrame();
+    co_return;
+  }
+}
 
+engine::Routine LevelBot::UseOverlay(engine::Ref<LevelBot> self, std::string panel) {
+  if (panel == GameScenes::SettingsPanel) co_await UseSettings(self);
+  if (panel == GameScenes::CustomizePanel) co_await UseCustomize(self);
+  if (panel == GameScenes::SimpleCollectionPanel) co_await UseAlbum(self);
+}
+
+// Both switches off and on again: the player's settings end as they were.
+engine::Routine LevelBot::UseSettings(engine::Ref<LevelBot> self) {
+  for (int round = 0; round < 2; ++round)
+    for (const char* name : {"Sound", "Vibration"}) self->Tapper().Tap(std::string("SettingsPanel/Dummy/Content/Card/") + name + "/Toggle");
+  const int before = self->Tapper().TapsDone();
+  co_await Taps(self);
+  if (!self) co_return;
+  const int done = self->Tapper().TapsDone() - before;
+  self->m_summary.uses["sound"] += (done + 1) / 2;
+  self->m_summary.uses["haptics"] += done / 2;
+}
+
+// An open skin that is not in use, if the wardrobe has one.
+engine::Routine LevelBot::UseCustomize(engine::Ref<LevelBot> self) {
+  auto* customize = PanelComponent<CustomizePanel>(GameScenes::CustomizePanel);
+  if (!customize) co_return;
+  for (ShopItem* cell : customize->Cells()) {
+    BaseSkinItem* skin = cell->GetBaseSkinItem();
+    if (cell->GetShopItemType() != ShopItemType::NonActive || !skin) continue;
+    self->Tapper().Tap(cell->GetGameObject());
+    co_await Taps(self);
+    if (!self) co_return;
+    co_await Frames(2);
+    if (!self) co_return;
+    if (cell && cell->GetShopItemType() == ShopItemType::Active) {
+      self->m_summary.uses["skin"] += 1;
+      self->m_summary.skinSelected = skin->Name();
+      // read back from the preferences store; the next level's try-on of a reward skin, or a later
+      // reward, may select another before the run ends
+      self->m_summary.skinSelectedStored = skin->IsSelect();
+    }
+    co_return;
+  }
+}
+
+// A page down and back, then the first saved simple played again and its replay finished at once:
+// the album comes back over the level, to be closed.
+engine::Routine LevelBot::UseAlbum(engine::Ref<LevelBot> self) {
+  const std::string viewport = std::string(GameScenes::SimpleCollectionPanel) + "/Dummy/Content/Card/Viewport";
+  engine::GameObject* view = UiTapper::FindInLoadedScenes(viewport);
+  if (!view) co_return;
+  const float page = engine::ui::RectTransform::Of(*view).WorldRect().height * 0.6f;
+  // screen y points up: a finger going up pulls the lower rows into view
+  for (float direction : {1.0f, -1.0f}) {
+    self->Tapper().Swipe(viewport, {0, direction * page});
+    co_await Taps(self);
+    co_await engine::WaitSeconds(1.0);  // the list glides to a stop
+    if (!self) co_return;
+  }
+  self->m_summary.uses["page"] += 1;
+  auto* album = PanelComponent<SimpleCollectionPanel>(GameScenes::SimpleCollectionPanel);
+  GameUiManager* ui = self->Ui();
+  SimpleCollectionItem* saved = nullptr;
+  for (const auto& cell : album ? album->Cells() : std::vector<engine::Ref<CollectionItem>>{})
+    if ((saved = dynamic_cast<SimpleCollectionItem*>(cell.Get()))) break;
+  if (!saved || !ui) co_return;
+  self->Tapper().Tap(saved->GetGameObject());
+  co_await Taps(self);
+  std::function<bool()> finishShown = [] { return Shown(kFinishButton); };
+  co_await Until(self, finishShown, kOverlayWait);
+  if (!self || !Shown(kFinishButton)) co_return;
+  self->m_summary.uses["simple"] += 1;
+  co_await engine::WaitSeconds(0.5);
+  if (!self) co_return;
+  self->Tapper().Tap(kFinishButton);
+  co_await Taps(self);
+  const std::string panel = GameScenes::SimpleCollectionPanel;
+  std::function<bool()> back = [ui, panel] { return ui->IsOpened(panel) && !ui->IsInAnimation(); };
+  co_await Until(self, back, kOverlayWait);
 }
 
 void LevelBot::Start() { engine::StartRoutine(*this, Play(engine::Ref<LevelBot>(this))); }
@@ -236,8 +389,18 @@ engine::Routine LevelBot::Play(engine::Ref<LevelBot> self) {
     self->m_endHeard = false;
     const bool bonus = level->IsBonusLevel();
     const int played = self->m_summary.levelsPlayed;
-    if (!bonus && self->m_overlayEvery > 0 && played % self->m_overlayEvery == self->m_overlayEvery - 1)
+    if (!bonus && self->m_overlayEvery > 0 && played % self->m_overlayEvery == self->m_overlayEvery - 1) {
       co_await OpenOverlay(self);
+      if (!self) co_return;
+      // a replay started from an overlay ends with the level made again
+      level = engine::Ref<LevelController>(self->CurrentLevel());
+      self->m_levelStartedAt = engine::Time::GameTime();
+      if (!level) {
+        engine::Log::Error("LevelBot: there is no level to play after the overlay");
+        self->Finish(true);
+        co_return;
+      }
+    }
     if (!self) co_return;
     co_await PlayLevel(self, level);
     if (!self) co_return;
@@ -377,9 +540,10 @@ std::string CountsJson(const std::map<std::string, int>& counts) {
 
 std::string LevelBot::SummaryJson() const {
   return fmt::format(
-      R"({{"levelsPlayed": {}, "levelsFailed": {}, "playerLevel": {}, "simulatedSeconds": {:.3f}, "bonusLevelsPlayed": {}, "botChoice": "{}", "screens": {}, "answers": {}}})",
+      R"({{"levelsPlayed": {}, "levelsFailed": {}, "playerLevel": {}, "simulatedSeconds": {:.3f}, "bonusLevelsPlayed": {}, "botChoice": "{}", "screens": {}, "answers": {}, "uses": {}, "skinSelected": "{}", "skinSelectedStored": {}}})",
       m_summary.levelsPlayed, m_summary.levelsFailed, m_summary.playerLevel, m_summary.simulatedSeconds,
-      m_summary.bonusLevelsPlayed, m_choice, CountsJson(m_summary.screens), CountsJson(m_summary.answers));
+      m_summary.bonusLevelsPlayed, m_choice, CountsJson(m_summary.screens), CountsJson(m_summary.answers),
+      CountsJson(m_summary.uses), m_summary.skinSelected, m_summary.skinSelectedStored);
 }
 
 bool LevelBot::WriteSummary(const std::string& path) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -31,14 +32,21 @@ class Camera;
 // it answers through that screen's buttons, by its choice: skip declines, buy pays crystals where
 // the screen offers it (else declines), ad takes the rewarded ad, mix draws one of the three per
 // screen from the game's random source. Bonus levels it accepts are played and counted apart.
-// Every 7th level it opens the settings from the heads-up gear and closes them again.
+// Every 7th level it opens one overlay from the heads-up display, in turn (settings, customize, the
+// album, the road of simples, the rank road; one the display does not offer is passed over), uses
+// it and closes it: it switches sound and haptics off and on again, selects an open skin that is not
+// in use, pages the album down and back and plays a saved simple again (finishing that replay at
+// once, which brings the album back to be closed). At the rate-us prompt it gives four stars and rates.
 class LevelBot : public engine::Component, public engine::di::Injectable {
  public:
   struct Summary {
     int levelsPlayed = 0;
     int bonusLevelsPlayed = 0;
     std::map<std::string, int> screens;  // screens answered, by panel name
-    std::map<std::string, int> answers;  // skip / buy / ad / close
+    std::map<std::string, int> answers;  // skip / buy / ad / close / rate
+    std::map<std::string, int> uses;     // sound / haptics / skin / page / simple / rate
+    std::string skinSelected;            // the name of the skin selected in customize; empty: none
+    bool skinSelectedStored = false;     // the store said it was selected once it was tapped
     int levelsFailed = 0;
     int playerLevel = 0;
     double simulatedSeconds = 0;
@@ -78,6 +86,15 @@ class LevelBot : public engine::Component, public engine::di::Injectable {
   static engine::Routine Swipe(engine::Ref<LevelBot> self, engine::Ref<LevelController> level);
   static engine::Routine Frames(int count);
   static engine::Routine OpenOverlay(engine::Ref<LevelBot> self);
+  static engine::Routine UseOverlay(engine::Ref<LevelBot> self, std::string panel);
+  static engine::Routine UseSettings(engine::Ref<LevelBot> self);
+  static engine::Routine UseCustomize(engine::Ref<LevelBot> self);
+  static engine::Routine UseAlbum(engine::Ref<LevelBot> self);
+  // Until the tapper has done what it was given, or the seconds have passed.
+  static engine::Routine Taps(engine::Ref<LevelBot> self, double seconds = 3);
+  static engine::Routine Until(engine::Ref<LevelBot> self, std::function<bool()> done, double seconds);
+  // The path of the heads-up button that opens the panel; empty when the display shows none.
+  static std::string HudButton(const std::string& panel);
   // Answers the panel on top when it is another than the game panel and is settled; false when
   // there was none.
   bool AnswerScreen();
@@ -105,6 +122,7 @@ class LevelBot : public engine::Component, public engine::di::Injectable {
   double m_answeredAt = -1;
   int m_attempt = 0;
   std::string m_answer;
+  std::size_t m_overlayTurn = 0;
   engine::Ref<UiTapper> m_tapper;
   engine::Subscription<> m_onEndLevel;
 };

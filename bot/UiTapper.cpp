@@ -11,7 +11,15 @@
 #include "engine/input/InputService.h"
 #include "engine/ui/RectTransform.h"
 
-void UiTapper::Tap(std::string objectPath) { m_queue.push_back(std::move(objectPath)); }
+namespace {
+constexpr int kSwipeFrames = 12;
+}  // namespace
+
+void UiTapper::Tap(std::string objectPath) { m_queue.push_back({std::move(objectPath), {}, {0, 0}}); }
+
+void UiTapper::Tap(engine::GameObject& object) { m_queue.push_back({object.Name(), engine::Ref<engine::GameObject>(&object), {0, 0}}); }
+
+void UiTapper::Swipe(std::string objectPath, glm::vec2 offset) { m_queue.push_back({std::move(objectPath), {}, offset}); }
 
 engine::GameObject* UiTapper::FindInLoadedScenes(const std::string& objectPath) {
   for (const auto& scene : engine::Engine::Current().Scenes().LoadedScenes())
@@ -29,23 +37,28 @@ bool UiTapper::ScreenPoint(const engine::GameObject& object, glm::vec2& out) {
 
 void UiTapper::Update() {
   if (m_busy || m_queue.empty()) return;
-  const std::string path = m_queue.front();
+  const Gesture gesture = m_queue.front();
   m_queue.pop_front();
-  engine::GameObject* object = FindInLoadedScenes(path);
+  engine::GameObject* object = gesture.object ? gesture.object.Get() : FindInLoadedScenes(gesture.path);
   glm::vec2 at;
   if (!object || !object->ActiveInHierarchy() || !ScreenPoint(*object, at)) {
-    engine::Log::Warning("UiTapper: nothing to tap at '" + path + "'");
+    engine::Log::Warning("UiTapper: nothing to tap at '" + gesture.path + "'");
     ++m_missed;
     return;
   }
   m_busy = true;
-  engine::StartRoutine(*this, Press(this, at));
+  engine::StartRoutine(*this, Press(this, at, gesture.offset));
 }
 
-engine::Routine UiTapper::Press(engine::Ref<UiTapper> self, glm::vec2 at) {
+engine::Routine UiTapper::Press(engine::Ref<UiTapper> self, glm::vec2 at, glm::vec2 offset) {
   engine::Input::Injector().PointerDown(at);
   co_await engine::NextFrame();
-  engine::Input::Injector().PointerUp(at);
+  const bool swipe = offset != glm::vec2(0, 0);
+  for (int i = 1; swipe && i <= kSwipeFrames; ++i) {
+    engine::Input::Injector().PointerMove(at + offset * (static_cast<float>(i) / kSwipeFrames));
+    co_await engine::NextFrame();
+  }
+  engine::Input::Injector().PointerUp(at + offset);
   co_await engine::NextFrame();
   if (!self) co_return;
   self->m_busy = false;

@@ -17,10 +17,12 @@ namespace {
 
 // The whole loop as a player meets it: thirty levels, and whatever screen comes after each one
 // answered through its buttons by the bot's choice. The network check asks a loopback server, so a
-// rewarded ad can really be watched.
+// rewarded ad can really be watched. Every 7th level the bot also uses an overlay of the heads-up
+// display: the settings, the wardrobe, the album (a simple replayed when one is saved), the roads.
 struct LoopCase {
   std::string name;
   std::string choice;
+  std::string settings;  // more --set options
 };
 void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
 
@@ -52,7 +54,7 @@ TEST_P(BotLoopTest, ThirtyLevelsWithEveryScreenAnsweredEndAtLevel31) {
   test_support::LoopbackHttpServer probe;
   probe.Respond("/ping", 200);
   const RunResult run = RunGame("", "--headless --autoplay 30 --ads simulated --seed 5 --bot-choice " + GetParam().choice +
-                                        " --probe-url " + probe.Url("/ping") + DataDir() + " --summary " +
+                                        " " + GetParam().settings + " --probe-url " + probe.Url("/ping") + DataDir() + " --summary " +
                                         (dir / "summary.json").string());
   ASSERT_EQ(run.status, 0) << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
   const nlohmann::json summary = ReadJson(dir / "summary.json");
@@ -90,11 +92,36 @@ TEST_P(BotLoopTest, ThirtyLevelsWithEveryScreenAnsweredEndAtLevel31) {
   if (GetParam().choice == "skip") {
     EXPECT_EQ(singleByAd, 0);
   }
+
+  // the overlays used on the way: sound and haptics switched off and on again end as they were, a
+  // skin chosen in the wardrobe is an open one and was stored as selected (the next level's try-on
+  // of a reward skin, or a later reward, may select another), the album paged
+  const nlohmann::json& uses = summary["uses"];
+  EXPECT_EQ(uses.value("sound", 0), 2);
+  EXPECT_EQ(uses.value("haptics", 0), 2);
+  EXPECT_EQ(StoredInt("GameSetting_Sound"), 1);
+  EXPECT_EQ(StoredInt("GameSetting_Vibro"), 1);
+  EXPECT_EQ(uses.value("page", 0), 1);
+  const std::string skin = summary.value("skinSelected", "");
+  if (!skin.empty()) {
+    EXPECT_EQ(StoredInt(("Skin_open_" + skin).c_str()), 1) << skin;
+    EXPECT_TRUE(summary.value("skinSelectedStored", false)) << skin;
+  }
+  if (GetParam().choice == "ad") {
+    EXPECT_FALSE(skin.empty()) << "skins taken by ads leave one to choose in the wardrobe";
+  }
+  if (GetParam().settings.empty()) {
+    EXPECT_EQ(uses.value("rate", 0), 1) << "the rate-us prompt comes at its level and is rated";
+  } else {
+    EXPECT_EQ(uses.value("simple", 0), 1) << "a saved simple is replayed from the album";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, BotLoopTest,
-                         ::testing::Values(LoopCase{"Skip", "skip"}, LoopCase{"Buy", "buy"}, LoopCase{"Ad", "ad"},
-                                           LoopCase{"Mix", "mix"}),
+                         ::testing::Values(LoopCase{"Skip", "skip", ""}, LoopCase{"Buy", "buy", ""},
+                                           LoopCase{"Ad", "ad", ""}, LoopCase{"Mix", "mix", ""},
+                                           // simples saved for free, so the album has one to replay
+                                           LoopCase{"HallOfFame", "skip", "--set isEnableHallFame=1 --set isFreeSaveSimple=1"}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
