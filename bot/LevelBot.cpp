@@ -28,6 +28,7 @@
 #include "engine/input/InputService.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
+#include "engine/ui/Image.h"
 #include "gameplay/ContainerPopIt.h"
 #include "gameplay/ContainerZone.h"
 #include "gameplay/LevelController.h"
@@ -228,6 +229,19 @@ engine::Routine LevelBot::Taps(engine::Ref<LevelBot> self, double seconds) {
   co_await Until(self, idle, seconds);
 }
 
+namespace {
+
+constexpr const char* kGearMenu = "GamePanel/Dummy/Top/Settings/Menu";
+
+// The gear's buttons are out: a fanned-out button takes taps only once it has arrived.
+bool FanIsOpen() {
+  engine::GameObject* menu = UiTapper::FindInLoadedScenes(kGearMenu);
+  const engine::ui::Image* button = menu ? menu->GetComponent<engine::ui::Image>() : nullptr;
+  return button && button->RaycastTarget();
+}
+
+}  // namespace
+
 engine::Routine LevelBot::OpenOverlay(engine::Ref<LevelBot> self) {
   GameUiManager* ui = self->Ui();
   if (!ui) co_return;
@@ -243,8 +257,18 @@ engine::Routine LevelBot::OpenOverlay(engine::Ref<LevelBot> self) {
     // the display may still be sliding in: a tap that did not take is tried again
     std::function<bool()> onTop = [ui, panel] { return ui->CurrentPanel() == panel; };
     std::function<bool()> settled = [ui, panel] { return ui->IsOpened(panel) && !ui->IsInAnimation(); };
+    std::string target = button;
+    const bool throughGear = panel == GameScenes::SettingsPanel;
+    if (throughGear) {
+      // the gear fans its buttons out; the menu among them leads on to the settings dialog
+      std::function<bool()> fanned = [] { return FanIsOpen(); };
+      if (!FanIsOpen()) self->Tapper().Tap(button);
+      co_await Until(self, fanned, kOverlayWait);
+      if (!self) co_return;
+      target = kGearMenu;
+    }
     for (int attempt = 0; self && attempt < 3 && ui->CurrentPanel() != panel; ++attempt) {
-      self->Tapper().Tap(button);
+      self->Tapper().Tap(target);
       co_await Until(self, onTop, kRetapAfter);
     }
     if (!self) co_return;
@@ -256,6 +280,11 @@ engine::Routine LevelBot::OpenOverlay(engine::Ref<LevelBot> self) {
     co_await UseOverlay(self, panel);
     const double until = engine::Time::GameTime() + 2 * kOverlayWait;
     while (self && engine::Time::GameTime() < until && self->AnswerScreen()) co_await engine::NextFrame();
+    if (self && throughGear && FanIsOpen()) {
+      // the gear folds its buttons back, so the display is as the bot found it
+      co_await Taps(self, kOverlayWait);
+      if (self) self->Tapper().Tap(button);
+    }
     co_return;
   }
 }

@@ -4,6 +4,7 @@
 #include "screens/CoinsSimplePanel.h"
 #include "screens/GamePanelVersions.h"
 #include "screens/LevelProgress.h"
+#include "screens/SettingsSimplePanel.h"
 #include "screens/SimplePointsCounter.h"
 #include "screens/SimpleTitle.h"
 
@@ -124,6 +125,7 @@ const engine::FieldTable<GamePanel>& GamePanel::Fields() {
                                 .Add("bonusLevelProgress", &GamePanel::bonusLevelProgress)
                                 .Add("levelProgress", &GamePanel::levelProgress)
                                 .Add("coinsSimplePanel", &GamePanel::coinsSimplePanel)
+                                .Add("settingsSimplePanel", &GamePanel::settingsSimplePanel)
                                 .Add("simpleTitle", &GamePanel::simpleTitle)
                                 .Add("simplePointsCounter", &GamePanel::simplePointsCounter)
                                 .Add("m_animation", &GamePanel::m_animation)
@@ -299,6 +301,7 @@ void GamePanel::ShowObjectsState(bool state) {
   Anim* clips = m_animation.Get();
   CoinsSimplePanel* coins = coinsSimplePanel.Get();
   if (!state) {
+    if (SettingsSimplePanel* gear = settingsSimplePanel.Get()) gear->Hide();
     if (clips) clips->PlayByIndex(kClipHideObjects, nullptr);
     if (coins) coins->SetCoinPanelState(false);
     return;

@@ -24,6 +24,7 @@ class CrystalFlights;
 class GameUiManager;
 class LevelManager;
 class LevelRewardItem;
+class SettingsSimplePanel;
 class SimplePointsCounter;
 class SimpleTitle;
 namespace engine::ui {
@@ -64,6 +65,7 @@ class GamePanel : public Vantorel::Core::Ui::UiPanelBase, public engine::di::Inj
   engine::Ref<BonusLevelProgress> bonusLevelProgress;
   engine::Ref<UI::LevelProgress> levelProgress;
   engine::Ref<CoinsSimplePanel> coinsSimplePanel;
+  engine::Ref<SettingsSimplePanel> settingsSimplePanel;
   engine::Ref<SimpleTitle> simpleTitle;
   engine::Ref<SimplePointsCounter> simplePointsCounter;
   engine::Ref<Anim> m_animation;

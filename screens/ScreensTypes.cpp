@@ -29,7 +29,9 @@
 #include "screens/RankRewardPanel.h"
 #include "screens/RateUsPanel.h"
 #include "screens/SaveSimplePanel.h"
+#include "screens/SettingsButton.h"
 #include "screens/SettingsPanel.h"
+#include "screens/SettingsSimplePanel.h"
 #include "screens/SettingsToggle.h"
 #include "screens/ShopItem.h"
 #include "screens/ShopPanel.h"
@@ -48,6 +50,8 @@ void RegisterScreensTypes() {
   engine::TypeRegistry::RegisterComponent<LoadingManager>("LoadingManager");
   engine::TypeRegistry::RegisterComponent<SettingsToggle>("SettingsToggle");
   engine::TypeRegistry::RegisterComponent<SettingsPanel>("SettingsPanel");
+  engine::TypeRegistry::RegisterComponent<SettingsButton>("SettingsButton");
+  engine::TypeRegistry::RegisterComponent<SettingsSimplePanel>("SettingsSimplePanel");
   engine::TypeRegistry::RegisterComponent<RateUsPanel>("RateUsPanel");
   engine::TypeRegistry::RegisterComponent<NetworkErrorPanel>("NetworkErrorPanel");
   engine::TypeRegistry::RegisterComponent<Tab>("Tab");
@@ -79,6 +83,8 @@ void RegisterScreensTypes() {
   PlaceholderPanel::RegisterOperations();
   GamePanel::RegisterOperations();
   SimpleEvent::RegisterOperations();
+  SettingsButton::RegisterOperations();
+  SettingsSimplePanel::RegisterOperations();
   RankCollectionPanel::RegisterOperations();
   SimpleCollectionPanel::RegisterOperations();
   ProgressWithRanksPanel::RegisterOperations();

@@ -62,15 +62,17 @@ class UiTapperTest : public ::testing::Test {
   UiTapper* tapper = nullptr;
 };
 
-TEST_F(UiTapperTest, TheGearOpensTheSettingsAndTheirCloseButtonClosesThem) {
+TEST_F(UiTapperTest, TheGearFansOutItsButtonsWhoseMenuOpensTheSettingsAndTheirCloseButtonClosesThem) {
   ui->ShowUiPanel(GameScenes::GamePanel, true);
   ASSERT_TRUE(Shown(GameScenes::GamePanel));
   TapAndSettle("GamePanel/Dummy/Top/Settings");
+  EXPECT_FALSE(ui->IsOpened(GameScenes::SettingsPanel));
+  TapAndSettle("GamePanel/Dummy/Top/Settings/Menu");
   ASSERT_TRUE(ui->IsOpened(GameScenes::SettingsPanel));
   TapAndSettle("SettingsPanel/Dummy/Content/Card/Close");
   EXPECT_FALSE(ui->IsOpened(GameScenes::SettingsPanel));
   EXPECT_TRUE(ui->IsOpened(GameScenes::GamePanel));
-  EXPECT_EQ(tapper->TapsDone(), 2);
+  EXPECT_EQ(tapper->TapsDone(), 3);
 }
 
 TEST_F(UiTapperTest, AButtonUnderAnotherPanelOrNotInteractableDoesNotReact) {

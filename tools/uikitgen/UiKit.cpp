@@ -214,6 +214,11 @@ std::vector<std::pair<std::string, Shape>> Icons() {
     d = Union(d, RoundBox(p, {0.76f, 0.18f}, {0.11f, 0.08f}, 0.03f));
     return Union(d, Polygon(p, StarPoints({0.5f, 0.72f}, 0.2f, 0.09f, 5, 90)));
   });
+  icons.emplace_back("menu", [](glm::vec2 p) {
+    float d = Segment(p, {0.24f, 0.3f}, {0.76f, 0.3f}, 0.06f);
+    d = Union(d, Segment(p, {0.24f, 0.5f}, {0.76f, 0.5f}, 0.06f));
+    return Union(d, Segment(p, {0.24f, 0.7f}, {0.76f, 0.7f}, 0.06f));
+  });
   icons.emplace_back("arrow", [](glm::vec2 p) {
     return Union(Segment(p, {0.2f, 0.5f}, {0.6f, 0.5f}, 0.07f), Polygon(p, {{0.5f, 0.26f}, {0.84f, 0.5f}, {0.5f, 0.74f}}));
   });
