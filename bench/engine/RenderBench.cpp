@@ -11,6 +11,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "bench/engine/AllocationCounter.h"
+#include "bench/gameplay/BenchLevel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
@@ -46,6 +47,8 @@ constexpr int kWarmUpFrames = 200;
 
 // The null renderer's time per frame from this run, the baseline of the OpenGL one's ratio.
 double g_nullSecondsPerFrame = 0;
+// The OpenGL renderer's, the baseline of the level drawn the same way.
+double g_glSecondsPerFrame = 0;
 
 std::shared_ptr<Mesh> ToyMesh() {
   constexpr int kSide = 4;
@@ -189,57 +192,79 @@ class DrawMeter {
   long allocations_ = 0;
 };
 
+void SetScreen(Engine& engine, int width, int height) {
+  auto facts = std::make_unique<HeadlessAppFacts>();
+  facts->width = width;
+  facts->height = height;
+  facts->safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+  engine.SetAppFacts(std::move(facts));
+}
+
 // The showcase-like scene on a manual clock, drawn by the given renderer at the given size.
 struct DrawScene {
   Engine engine;
   DrawMeter meter{engine};
 
   DrawScene(std::unique_ptr<IRenderer> renderer, int width, int height) {
-    auto facts = std::make_unique<HeadlessAppFacts>();
-    facts->width = width;
-    facts->height = height;
-    facts->safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
-    engine.SetAppFacts(std::move(facts));
+    SetScreen(engine, width, height);
     engine.Service<RenderService>().SetRenderer(std::move(renderer));
     AddCamera();
     AddToy();
     AddSparkles();
     AddGrid();
   }
-
-  const RenderStats& Stats() { return engine.Service<RenderService>().Renderer().Stats(); }
+  Engine& Game() { return engine; }
+  const DrawMeter& Meter() const { return meter; }
 };
 
-// Steps the scene one frame per iteration and times only its draw; present() shows the frame
+// The largest level a base recipe makes (80 bubbles), every part in place, on the game's camera.
+struct LevelDrawScene {
+  std::unique_ptr<DrawMeter> meter;
+  bench::BenchLevel level;
+
+  LevelDrawScene(std::unique_ptr<IRenderer> renderer, int width, int height)
+      : level(true, [this, width, height](Engine& engine) {
+          SetScreen(engine, width, height);
+          meter = std::make_unique<DrawMeter>(engine);
+        }) {
+    level.engine.Service<RenderService>().SetRenderer(std::move(renderer));
+    level.ReadyToPop();
+  }
+  Engine& Game() { return level.engine; }
+  const DrawMeter& Meter() const { return *meter; }
+};
+
+// Steps the engine one frame per iteration and times only its draw; present() shows the frame
 // outside the timed part. Answers the mean seconds per drawn frame.
 template <class Present>
-double DrawFrames(benchmark::State& state, DrawScene& scene, Present present) {
-  if (!scene.meter.Ordered()) {
+double DrawFrames(benchmark::State& state, Engine& engine, const DrawMeter& meter, Present present) {
+  if (!meter.Ordered()) {
     state.SkipWithError("the render service was created before the draw meter");
     return 0;
   }
   for (int i = 0; i < kWarmUpFrames; ++i) {
-    scene.engine.Step();
+    engine.Step();
     present();
   }
   double drawSeconds = 0, presentSeconds = 0;
   long allocations = 0;
   for (auto _ : state) {
-    scene.engine.Step();
-    state.SetIterationTime(scene.meter.LastSeconds());
-    drawSeconds += scene.meter.LastSeconds();
-    allocations += scene.meter.LastAllocations();
+    engine.Step();
+    state.SetIterationTime(meter.LastSeconds());
+    drawSeconds += meter.LastSeconds();
+    allocations += meter.LastAllocations();
     const Clock::time_point presentFrom = Clock::now();
     present();
     presentSeconds += std::chrono::duration<double>(Clock::now() - presentFrom).count();
   }
   const double frames = std::max<double>(1, static_cast<double>(state.iterations()));
-  const RenderStats& stats = scene.Stats();
+  const RenderStats& stats = engine.Service<RenderService>().Renderer().Stats();
   state.counters["allocs/iter"] = static_cast<double>(allocations) / frames;
   state.counters["present_us"] = presentSeconds / frames * 1e6;
   state.counters["ui_quads"] = static_cast<double>(stats.uiQuads);
   state.counters["ui_batches"] = static_cast<double>(stats.uiBatches);
   state.counters["particles"] = static_cast<double>(stats.billboards);
+  state.counters["mesh_draws"] = static_cast<double>(stats.meshDraws);
   state.counters["triangles"] = static_cast<double>(stats.triangles);
   return drawSeconds / frames;
 }
@@ -311,32 +336,56 @@ class HiddenGlWindow {
   int width_ = 0, height_ = 0;
 };
 
+// Draws the scene by the OpenGL renderer into a hidden window (the swap is not timed); answers the
+// seconds per frame, 0 when there is no such window here.
+template <class SceneOf>
+double DrawOnWindow(benchmark::State& state, SceneOf makeScene) {
+  std::string error;
+  HiddenGlWindow* window = HiddenGlWindow::Shared(error);
+  std::unique_ptr<GlRenderer> renderer = window ? GlRenderer::Create(&HiddenGlWindow::ProcAddress, error) : nullptr;
+  if (!renderer) {
+    state.SkipWithError(((window ? "no OpenGL renderer here: " : "no OpenGL window here: ") + error).c_str());
+    return 0;
+  }
+  state.SetLabel(renderer->DriverDescription());
+  auto scene = makeScene(std::move(renderer), window->Width(), window->Height());
+  return DrawFrames(state, scene->Game(), scene->Meter(), [window] { window->Present(); });
+}
+
 // Baseline: the frame built and handed to the null renderer, which only counts it.
 void BM_DrawFrame_Null(benchmark::State& state) {
   DrawScene scene(std::make_unique<NullRenderer>(), kWidth, kHeight);
-  g_nullSecondsPerFrame = DrawFrames(state, scene, [] {});
+  g_nullSecondsPerFrame = DrawFrames(state, scene.Game(), scene.Meter(), [] {});
 }
 
-// The same frame drawn by the OpenGL renderer into a hidden window; the swap is not timed.
+// The same frame drawn by the OpenGL renderer.
 void BM_DrawFrame_OpenGL(benchmark::State& state) {
-  std::string error;
-  HiddenGlWindow* window = HiddenGlWindow::Shared(error);
-  if (!window) {
-    state.SkipWithError(("no OpenGL window here: " + error).c_str());
-    return;
-  }
-  std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(&HiddenGlWindow::ProcAddress, error);
-  if (!renderer) {
-    state.SkipWithError(("no OpenGL renderer here: " + error).c_str());
-    return;
-  }
-  state.SetLabel(renderer->DriverDescription());
-  DrawScene scene(std::move(renderer), window->Width(), window->Height());
-  const double seconds = DrawFrames(state, scene, [window] { window->Present(); });
-  if (g_nullSecondsPerFrame > 0) state.counters["x_null"] = seconds / g_nullSecondsPerFrame;
+  g_glSecondsPerFrame = DrawOnWindow(state, [](std::unique_ptr<IRenderer> renderer, int width, int height) {
+    return std::make_unique<DrawScene>(std::move(renderer), width, height);
+  });
+  if (g_nullSecondsPerFrame > 0) state.counters["x_null"] = g_glSecondsPerFrame / g_nullSecondsPerFrame;
+}
+
+// A real level's frame handed to the null renderer: what building it costs, and what it holds.
+void BM_DrawFrame_Level(benchmark::State& state) {
+  LevelDrawScene scene(std::make_unique<NullRenderer>(), kWidth, kHeight);
+  const double seconds = DrawFrames(state, scene.Game(), scene.Meter(), [] {});
+  state.counters["bubbles"] = scene.level.BubbleCount();
+  if (g_nullSecondsPerFrame > 0) state.counters["x_showcase"] = seconds / g_nullSecondsPerFrame;
+}
+
+// The level drawn by the OpenGL renderer, against the showcase drawn the same way.
+void BM_DrawFrame_Level_OpenGL(benchmark::State& state) {
+  const double seconds = DrawOnWindow(state, [](std::unique_ptr<IRenderer> renderer, int width, int height) {
+    return std::make_unique<LevelDrawScene>(std::move(renderer), width, height);
+  });
+  state.counters["bubbles"] = bench::BenchLevel::kBubbles;
+  if (g_glSecondsPerFrame > 0 && seconds > 0) state.counters["x_showcase"] = seconds / g_glSecondsPerFrame;
 }
 
 BENCHMARK(BM_DrawFrame_Null)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawFrame_OpenGL)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawFrame_Level)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawFrame_Level_OpenGL)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
