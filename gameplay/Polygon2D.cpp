@@ -133,10 +133,29 @@ Polygon2D::Points Polygon2D::Inset(const Points& polygon, float distance) {
     glm::vec2 bisector = n1 + n2;
     const float length = glm::length(bisector);
     bisector = length > 1e-5f ? bisector / length : n1;
-    const float mitre = std::min(distance / std::max(glm::dot(bisector, n1), 0.25f), distance * 2.5f);
+    float mitre = std::min(distance / std::max(glm::dot(bisector, n1), 0.25f), distance * 2.5f);
+    // Where the polygon is thinner than twice the distance (a heart's tip) the two sides would cross
+    // and the inset poke out into the neighbouring piece: each point stops half way to the far side.
+    mitre = std::min(mitre, 0.5f * DistanceAcross(polygon, i, bisector));
     out.push_back(here + bisector * mitre);
   }
   return out;
+}
+
+float Polygon2D::DistanceAcross(const Points& polygon, size_t vertex, glm::vec2 direction) {
+  const size_t n = polygon.size();
+  const glm::vec2 from = polygon[vertex];
+  float nearest = std::numeric_limits<float>::max();
+  for (size_t j = 0; j < n; ++j) {
+    const size_t k = (j + 1) % n;
+    if (j == vertex || k == vertex) continue;  // the vertex's own edges
+    const glm::vec2 a = polygon[j], edge = polygon[k] - a;
+    const float denominator = Cross(direction, edge);
+    if (std::abs(denominator) < 1e-12f) continue;  // parallel
+    const float t = Cross(a - from, edge) / denominator, s = Cross(a - from, direction) / denominator;
+    if (t > 0 && s >= 0 && s <= 1) nearest = std::min(nearest, t);
+  }
+  return nearest;
 }
 
 Polygon2D::Points Polygon2D::Translated(Points polygon, glm::vec2 by) {

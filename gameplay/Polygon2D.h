@@ -23,8 +23,11 @@ class Polygon2D {
   static Points Clean(Points polygon);
   // The part on the side where dot(normal, p) <= offset.
   static Points ClipHalfPlane(const Points& polygon, glm::vec2 normal, float offset);
-  // Every vertex moved inward by distance along its corner's bisector (mitre, capped).
+  // Every vertex moved inward by distance along its corner's bisector (mitre, capped), and never
+  // more than half way across the polygon, so the inset stays inside it.
   static Points Inset(const Points& polygon, float distance);
+  // How far a ray from the vertex along direction runs before it meets another edge (max: never).
+  static float DistanceAcross(const Points& polygon, size_t vertex, glm::vec2 direction);
   static Points Translated(Points polygon, glm::vec2 by);
   // Total length of the edge stretches the two outlines share.
   static float SharedEdgeLength(const Points& a, const Points& b, float tolerance = 1e-3f);

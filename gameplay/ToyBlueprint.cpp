@@ -1,7 +1,5 @@
 #include "gameplay/ToyBlueprint.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "content/SkinLook.h"
 #include "engine/render/MeshBuilder.h"
 #include "gameplay/ToyMeshes.h"
@@ -56,27 +54,23 @@ std::shared_ptr<ToyBlueprint> ToyBlueprint::Plan(LevelRecipe recipe, engine::Dat
 void ToyBlueprint::MakeGeometry() {
   if (HasGeometry()) return;
   const LevelRecipe& r = recipe;
-  const float bevel = std::min(r.depth * 0.4f, 0.09f);
-  const auto socket = ToyMeshes::Socket(r.bubbleRadius, r.bubbleRadius * kSocketScale, SocketHeight(r));
+  const ToyMeshes::PieceShape shape{.depth = r.depth,
+                                    .bevel = std::min(r.depth * 0.4f, 0.09f),
+                                    .bubbleRadius = r.bubbleRadius,
+                                    .socketRadius = r.bubbleRadius * kSocketScale,
+                                    .socketHeight = SocketHeight(r)};
   for (const ToyLayout::Part& part : layout.parts) {
-    auto slab = ToyMeshes::Slab(part.outline, r.depth, bevel);
-    for (glm::vec2 at : part.bubbles)
-      for (float side : {-1.0f, 1.0f})  // a socket on each face: the toy turns over in bonus levels
-        engine::MeshBuilder::Append(*slab, *socket,
-                                    glm::scale(glm::translate(glm::mat4(1), {at.x, at.y, side * -BubbleBaseZ(r)}), {1, 1, -side}));
-    partColliders.push_back(ToyMeshes::ColliderData(*slab));
+    auto piece = ToyMeshes::Piece(part.outline, part.bubbles, shape);
+    partColliders.push_back(ToyMeshes::ColliderData(*piece));
     partTrees.push_back(engine::TriangleBvh::Shared(partColliders.back()));
-    partMeshes.push_back(std::move(slab));
+    partMeshes.push_back(std::move(piece));
     zoneSheets.push_back(ToyMeshes::Sheet(Polygon2D::Inset(part.outline, kZoneSeam)));
   }
   glm::vec2 min, max;
   Polygon2D::Bounds(layout.outline, min, max);
-  board = engine::MeshBuilder::RoundedSlab(max - min + glm::vec2(2 * kBoardMargin), kBoardDepth, 0.4f);
+  // The frame's rim is a few pixels round even on a tablet: four steps make it as round as eight.
+  board = engine::MeshBuilder::RoundedSlab(max - min + glm::vec2(2 * kBoardMargin), kBoardDepth, 0.4f, 8, 4);
   // Raised in front, a bowl at the back; a pop mirrors the depth and swaps the two. Made last: the
   // bubble mesh marks the geometry as made.
-  const auto dome = engine::MeshBuilder::Dome(r.bubbleRadius, r.bubbleHeight, 20, 6);
-  auto domes = std::make_shared<engine::Mesh>("bubble");
-  for (float side : {-1.0f, 1.0f})
-    engine::MeshBuilder::Append(*domes, *dome, glm::translate(glm::mat4(1), {0, 0, side * -BubbleBaseZ(r)}));
-  bubble = std::move(domes);
+  bubble = ToyMeshes::Bubble(r.bubbleRadius, r.bubbleHeight, BubbleBaseZ(r));
 }

@@ -1,20 +1,40 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/core/MeshData.h"
 #include "engine/render/Mesh.h"
 #include "gameplay/Polygon2D.h"
 
-// Procedural geometry of the soft toy: slabs with a rounded rim, flat zone drawings, and the
-// collider copy of a mesh.
+// Procedural geometry of the soft toy: pieces (slabs with a rounded rim and the sockets of their
+// bubbles), bubbles, flat zone drawings, and the collider copy of a mesh. Pieces and bubbles are
+// drawn face by face (what stands on the face turned away is left out) and with their rings as
+// fine as the bubbles' size on screen needs.
 class ToyMeshes {
  public:
-  // A slab of the outline, depth thick and centred on z = 0, its rim rounded by bevel.
-  static std::shared_ptr<engine::Mesh> Slab(const Polygon2D::Points& outline, float depth, float bevel);
+  struct PieceShape {
+    float depth = 0;         // the slab's thickness, centred on z = 0
+    float bevel = 0;         // the rounding of its rim
+    float bubbleRadius = 0;  // the socket's hole
+    float socketRadius = 0;  // its outer edge
+    float socketHeight = 0;  // how far its top stands out from the slab's face
+  };
+  // The slab of the outline with a socket round each bubble position on both faces.
+  static std::shared_ptr<engine::Mesh> Piece(const Polygon2D::Points& outline, const std::vector<glm::vec2>& bubbles,
+                                             const PieceShape& shape);
+  // A dome raised toward -z from baseZ (the front face's socket top) and its copy standing on -baseZ,
+  // a bowl in the back face.
+  static std::shared_ptr<engine::Mesh> Bubble(float radius, float height, float baseZ);
   // The outline as a flat sheet at z = 0 facing the camera.
   static std::shared_ptr<engine::Mesh> Sheet(const Polygon2D::Points& outline);
+  // The full, finest mesh: every face and detail level alike.
   static std::shared_ptr<const engine::MeshData> ColliderData(const engine::Mesh& mesh);
-  // The raised ring a bubble sits in, open in the middle so that a popped bubble shows as a bowl:
-  // its top at z = 0, its wall running back to z = height.
-  static std::shared_ptr<engine::Mesh> Socket(float innerRadius, float outerRadius, float height);
+
+ private:
+  // A slab's triangles by where they face; its rim also with half the rings round its edge, for
+  // the coarser details.
+  struct SlabRuns {
+    std::vector<std::uint32_t> rim, coarseRim, front, back;
+  };
+  static SlabRuns AddSlab(engine::Mesh& mesh, const Polygon2D::Points& outline, float depth, float bevel);
 };

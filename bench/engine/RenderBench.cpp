@@ -230,6 +230,10 @@ struct LevelDrawScene {
     level.engine.Service<RenderService>().SetRenderer(std::move(renderer));
     level.ReadyToPop();
   }
+  // The meter unhooks itself from the level's engine, so it goes first.
+  ~LevelDrawScene() { meter.reset(); }
+  LevelDrawScene(const LevelDrawScene&) = delete;
+  LevelDrawScene& operator=(const LevelDrawScene&) = delete;
   Engine& Game() { return level.engine; }
   const DrawMeter& Meter() const { return *meter; }
 };

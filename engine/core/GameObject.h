@@ -70,6 +70,12 @@ class GameObject final : public Object {
     CollectInChildren(found, includeInactive);
     return found;
   }
+  // The same into found (emptied first), which keeps its room for the next call.
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const {
+    found.clear();
+    CollectInChildren(found, includeInactive);
+  }
   template <class T>
   T* GetComponentInParent() const {
     for (const GameObject* o = this; o; o = o->ParentObject())

@@ -1,5 +1,6 @@
 #include "engine/platform/SdlShell.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/AudioService.h"
@@ -26,8 +27,13 @@ constexpr bool kPhone = true;
 constexpr bool kPhone = false;
 #endif
 
-void SetContextAttributes(GlRenderer::Flavour flavour) {
+// Edges are smoothed by four samples a pixel where the driver offers them.
+constexpr int kSamples = 4;
+
+void SetContextAttributes(GlRenderer::Flavour flavour, int samples) {
   const bool es = flavour == GlRenderer::Flavour::Es30;
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
@@ -99,9 +105,19 @@ bool SdlShell::OpenWindow(const ShellConfig& config, std::string& error) {
 }
 
 bool SdlShell::CreateWindowAndContext(const ShellConfig& config, std::string& error) {
+  if (CreateWindowAndContext(config, kSamples, error)) return true;
+  // No multisampled pixel format here: the same window with one sample a pixel.
+  Log::Info("no " + std::to_string(kSamples) + "x multisampling (" + error + "); edges are drawn without it");
+  error.clear();
+  return CreateWindowAndContext(config, 0, error);
+}
+
+bool SdlShell::CreateWindowAndContext(const ShellConfig& config, int samples, std::string& error) {
+  if (context_) SDL_GL_DeleteContext(context_);
+  context_ = nullptr;
   if (window_) SDL_DestroyWindow(window_);  // the context attributes are taken when the window is made
   window_ = nullptr;
-  SetContextAttributes(flavour_);
+  SetContextAttributes(flavour_, samples);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
@@ -125,7 +141,9 @@ bool SdlShell::CreateRenderer(std::string& error) {
     error = "cannot start the OpenGL renderer: " + error;
     return false;
   }
-  Log::Info("OpenGL " + renderer->DriverDescription());
+  int samples = 0;
+  SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
+  Log::Info("OpenGL " + renderer->DriverDescription() + ", " + std::to_string(std::max(samples, 1)) + " samples a pixel");
   engine_->Service<RenderService>().SetRenderer(std::move(renderer));
   return true;
 }

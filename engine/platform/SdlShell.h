@@ -33,7 +33,9 @@ class SdlShell final : public AppShell {
 
  private:
   bool OpenWindow(const ShellConfig& config, std::string& error);
+  // With four samples a pixel where the driver offers them, else with one.
   bool CreateWindowAndContext(const ShellConfig& config, std::string& error);
+  bool CreateWindowAndContext(const ShellConfig& config, int samples, std::string& error);
   bool CreateRenderer(std::string& error);
   // Android: the APK's folders are listed by its asset manager (FileSource's package lister).
   static void ListPackageFolders();

@@ -25,7 +25,11 @@ namespace engine {
   X(GETPROGRAMINFOLOG, GetProgramInfoLog) X(DELETEPROGRAM, DeleteProgram) X(USEPROGRAM, UseProgram)             \
   X(GETUNIFORMLOCATION, GetUniformLocation) X(UNIFORM1I, Uniform1i) X(UNIFORM1F, Uniform1f)                     \
   X(UNIFORM3FV, Uniform3fv) X(UNIFORM4FV, Uniform4fv) X(UNIFORMMATRIX3FV, UniformMatrix3fv)                     \
-  X(UNIFORMMATRIX4FV, UniformMatrix4fv)
+  X(UNIFORMMATRIX4FV, UniformMatrix4fv) X(GETINTEGERV, GetIntegerv) X(GENFRAMEBUFFERS, GenFramebuffers)         \
+  X(DELETEFRAMEBUFFERS, DeleteFramebuffers) X(BINDFRAMEBUFFER, BindFramebuffer)                                 \
+  X(GENRENDERBUFFERS, GenRenderbuffers) X(DELETERENDERBUFFERS, DeleteRenderbuffers)                             \
+  X(BINDRENDERBUFFER, BindRenderbuffer) X(RENDERBUFFERSTORAGE, RenderbufferStorage)                             \
+  X(FRAMEBUFFERRENDERBUFFER, FramebufferRenderbuffer) X(BLITFRAMEBUFFER, BlitFramebuffer)
 
 struct GlApi {
   using Loader = std::function<void*(const char*)>;

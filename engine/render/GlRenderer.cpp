@@ -52,6 +52,10 @@ bool GlRenderer::Init(const GlApi::Loader& loader, Flavour flavour, std::string&
 }
 
 GlRenderer::~GlRenderer() {
+  if (resolveFramebuffer_) {
+    gl_.DeleteFramebuffers(1, &resolveFramebuffer_);
+    gl_.DeleteRenderbuffers(1, &resolveColor_);
+  }
   if (quadVao_) {
     gl_.DeleteBuffers(1, &quadVbo_);
     gl_.DeleteBuffers(1, &quadEbo_);
@@ -118,13 +122,29 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame) {
     gl_.UniformMatrix4fv(lit_->Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
     gl_.UniformMatrix3fv(lit_->Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    const GlResourceCache::GpuMesh& gpu = cache_->MeshFor(item.mesh);
-    if (gpu.indexCount == 0) continue;
-    gl_.BindVertexArray(gpu.vao);
-    gl_.DrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    DrawMesh(item);
   }
   gl_.BindVertexArray(0);
   gl_.DepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawMesh(const MeshDrawItem& item) {
+  const GlResourceCache::GpuMesh& gpu = cache_->MeshFor(item.mesh);
+  if (gpu.indexCount == 0) return;  // not valid, or empty
+  const auto detail = static_cast<size_t>(item.detail);
+  if (item.detail >= 0 && detail >= gpu.detailFirst.size()) return;
+  const GLsizei first = item.detail < 0 ? 0 : gpu.detailFirst[detail];
+  gl_.BindVertexArray(gpu.vao);
+  auto draw = [this, first](GLsizei start, GLsizei count) {
+    gl_.DrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(static_cast<size_t>(first + start) * sizeof(std::uint32_t)));
+  };
+  if (item.whole) {
+    draw(0, static_cast<GLsizei>(item.TriangleCount() * 3));
+    return;
+  }
+  for (std::uint8_t i = 0; i < item.rangeCount; ++i)
+    draw(static_cast<GLsizei>(item.ranges[i].first), static_cast<GLsizei>(item.ranges[i].count));
 }
 
 void GlRenderer::DrawBillboards(const RenderFrame& frame) {
@@ -213,14 +233,44 @@ void GlRenderer::DrawQuads(size_t firstQuad, size_t quadCount) {
                    reinterpret_cast<const void*>(firstQuad * 6 * sizeof(std::uint32_t)));
 }
 
+void GlRenderer::ResolveInto(GLuint multisampled) {
+  GLint drawFramebuffer = 0;  // where the frames are drawn, bound again at the end
+  gl_.GetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFramebuffer);
+  if (resolveWidth_ != width_ || resolveHeight_ != height_) {
+    if (!resolveFramebuffer_) {
+      gl_.GenFramebuffers(1, &resolveFramebuffer_);
+      gl_.GenRenderbuffers(1, &resolveColor_);
+    }
+    gl_.BindRenderbuffer(GL_RENDERBUFFER, resolveColor_);
+    gl_.RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width_, height_);
+    gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFramebuffer_);
+    gl_.FramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor_);
+    resolveWidth_ = width_;
+    resolveHeight_ = height_;
+  }
+  gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, multisampled);
+  gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFramebuffer_);
+  gl_.BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawFramebuffer));
+  gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, resolveFramebuffer_);
+}
+
 bool GlRenderer::ReadPixels(Image& out, std::string& error) {
   if (width_ <= 0 || height_ <= 0) {
     error = "no frame has been rendered yet";
     return false;
   }
   std::vector<std::uint8_t> pixels(static_cast<size_t>(width_) * height_ * 4);
+  GLint readFramebuffer = 0, sampleBuffers = 0;
+  gl_.GetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
+  gl_.GetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+  // A window's multisampled pixels are resolved by the read itself; a framebuffer object's must be
+  // resolved into a plain one first.
+  const bool resolve = readFramebuffer != 0 && sampleBuffers > 0;
+  if (resolve) ResolveInto(static_cast<GLuint>(readFramebuffer));
   gl_.PixelStorei(GL_PACK_ALIGNMENT, 1);
   gl_.ReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  if (resolve) gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
   if (const GLenum code = gl_.GetError(); code != GL_NO_ERROR) {
     error = "glReadPixels failed with error " + std::to_string(code);
     return false;

@@ -40,10 +40,13 @@ class GlRenderer final : public IRenderer {
   GlRenderer() = default;
   bool Init(const GlApi::Loader& loader, Flavour flavour, std::string& error);
   void DrawMeshes(const RenderFrame& frame);
+  void DrawMesh(const MeshDrawItem& item);
   void DrawBillboards(const RenderFrame& frame);
   void DrawUi(const DrawList2D& ui);
   void DrawQuads(size_t firstQuad, size_t quadCount);
   void UploadQuads(const std::vector<QuadVertex>& vertices);
+  // Copies the multisampled framebuffer's picture into a plain one and leaves that bound for reading.
+  void ResolveInto(GLuint multisampled);
 
   GlApi gl_;
   std::unique_ptr<GlProgram> lit_;
@@ -51,6 +54,8 @@ class GlRenderer final : public IRenderer {
   std::unique_ptr<GlResourceCache> cache_;
   GLuint quadVao_ = 0, quadVbo_ = 0, quadEbo_ = 0;
   size_t quadCapacity_ = 0;
+  GLuint resolveFramebuffer_ = 0, resolveColor_ = 0;
+  int resolveWidth_ = 0, resolveHeight_ = 0;
   std::vector<QuadVertex> scratch_;
   int width_ = 0, height_ = 0;
   RenderStats stats_;

@@ -84,9 +84,21 @@ void GlResourceCache::Upload(const Mesh& mesh, MeshEntry& entry) {
   gl_.BindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
   gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
                  GL_STATIC_DRAW);
+  std::vector<std::uint32_t> indices;
+  gpu.detailFirst.clear();
+  if (valid) {
+    size_t total = mesh.Indices().size();
+    for (const MeshDetail& detail : mesh.CoarserDetails()) total += detail.indices.size();
+    indices.reserve(total);
+    indices = mesh.Indices();
+    for (const MeshDetail& detail : mesh.CoarserDetails()) {
+      gpu.detailFirst.push_back(static_cast<GLsizei>(indices.size()));
+      indices.insert(indices.end(), detail.indices.begin(), detail.indices.end());
+    }
+  }
   gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
-  gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(valid ? mesh.Indices().size() * 4 : 0),
-                 valid ? mesh.Indices().data() : nullptr, GL_STATIC_DRAW);
+  gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), valid ? indices.data() : nullptr,
+                 GL_STATIC_DRAW);
   gpu.indexCount = valid ? static_cast<GLsizei>(mesh.Indices().size()) : 0;
   const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
   const GLint sizes[] = {3, 3, 2, 4};

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/GlApi.h"
 #include "engine/render/Mesh.h"
@@ -16,6 +17,8 @@ class GlResourceCache {
   struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei indexCount = 0;
+    // The element buffer holds the mesh's own list, then each coarser detail's: where each of those starts.
+    std::vector<GLsizei> detailFirst;
   };
 
   explicit GlResourceCache(const GlApi& gl) : gl_(gl) {}

@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <atomic>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -22,6 +23,19 @@ void Mesh::SetUvs(std::vector<glm::vec2> uvs) { uvs_ = std::move(uvs); ++version
 void Mesh::SetColors(std::vector<Color> colors) { colors_ = std::move(colors); ++version_; }
 void Mesh::SetIndices(std::vector<std::uint32_t> indices) { indices_ = std::move(indices); ++version_; }
 
+void Mesh::SetSections(std::vector<MeshSection> sections) {
+  sections_ = std::move(sections);
+  ++version_;
+}
+
+void Mesh::SetCoarserDetails(float detailSize, std::vector<MeshDetail> coarser) {
+  std::stable_sort(coarser.begin(), coarser.end(),
+                   [](const MeshDetail& a, const MeshDetail& b) { return a.belowPixels < b.belowPixels; });
+  detailSize_ = detailSize;
+  coarser_ = std::move(coarser);
+  ++version_;
+}
+
 std::uint32_t Mesh::AddVertex(const glm::vec3& position, const glm::vec3& normal, const glm::vec2& uv) {
   positions_.push_back(position);
   normals_.resize(positions_.size() - 1);
@@ -43,6 +57,8 @@ void Mesh::Clear() {
   uvs_.clear();
   colors_.clear();
   indices_.clear();
+  sections_.clear();
+  coarser_.clear();
   ++version_;
 }
 
@@ -70,18 +86,36 @@ MeshBounds Mesh::Bounds() const {
   return bounds;
 }
 
-bool Mesh::Validate(std::string& error) const {
-  if (indices_.size() % 3 != 0) {
-    error = "mesh \"" + name_ + "\" has " + std::to_string(indices_.size()) + " indices, not whole triangles";
+bool Mesh::ValidateList(const std::vector<std::uint32_t>& indices, const std::vector<MeshSection>& sections,
+                        const std::string& what, std::string& error) const {
+  if (indices.size() % 3 != 0) {
+    error = "mesh \"" + name_ + "\" has " + std::to_string(indices.size()) + " indices" + what + ", not whole triangles";
     return false;
   }
-  for (size_t i = 0; i < indices_.size(); ++i) {
-    if (indices_[i] >= positions_.size()) {
-      error = "mesh \"" + name_ + "\" index " + std::to_string(i) + " is " + std::to_string(indices_[i]) +
+  for (size_t i = 0; i < indices.size(); ++i) {
+    if (indices[i] >= positions_.size()) {
+      error = "mesh \"" + name_ + "\" index " + std::to_string(i) + what + " is " + std::to_string(indices[i]) +
               " but there are " + std::to_string(positions_.size()) + " vertices";
       return false;
     }
   }
+  for (const MeshSection& section : sections) {
+    if (section.firstIndex % 3 != 0 || section.indexCount % 3 != 0 ||
+        std::uint64_t{section.firstIndex} + section.indexCount > indices.size()) {
+      error = "mesh \"" + name_ + "\" has a section of indices " + std::to_string(section.firstIndex) + "+" +
+              std::to_string(section.indexCount) + what + " that is not whole triangles of its " +
+              std::to_string(indices.size());
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Mesh::Validate(std::string& error) const {
+  if (!ValidateList(indices_, sections_, "", error)) return false;
+  for (size_t d = 0; d < coarser_.size(); ++d)
+    if (!ValidateList(coarser_[d].indices, coarser_[d].sections, " (coarser detail " + std::to_string(d) + ")", error))
+      return false;
   return true;
 }
 

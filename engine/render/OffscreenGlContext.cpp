@@ -109,24 +109,36 @@ bool OffscreenGlContext::Init(int width, int height, GlRenderer::Flavour flavour
 }
 
 bool OffscreenGlContext::CreateFramebuffer(int width, int height, std::string& error) {
-  Proc<PFNGLGENFRAMEBUFFERSPROC>("glGenFramebuffers")(1, &framebuffer_);
+  // Four samples a pixel like the window's, so that tests and screenshots see its smooth edges;
+  // without them (a driver that refuses) one sample is still a complete picture.
+  GLint maxSamples = 0;
+  Proc<PFNGLGETINTEGERVPROC>("glGetIntegerv")(GL_MAX_SAMPLES, &maxSamples);
+  if (maxSamples >= kSamples && AttachBuffers(width, height, kSamples)) {
+    samples_ = kSamples;
+    return true;
+  }
+  if (AttachBuffers(width, height, 0)) return true;
+  error = "framebuffer incomplete";
+  return false;
+}
+
+bool OffscreenGlContext::AttachBuffers(int width, int height, int samples) {
+  if (!framebuffer_) {
+    Proc<PFNGLGENFRAMEBUFFERSPROC>("glGenFramebuffers")(1, &framebuffer_);
+    Proc<PFNGLGENRENDERBUFFERSPROC>("glGenRenderbuffers")(2, renderbuffers_);
+  }
   Proc<PFNGLBINDFRAMEBUFFERPROC>("glBindFramebuffer")(GL_FRAMEBUFFER, framebuffer_);
-  Proc<PFNGLGENRENDERBUFFERSPROC>("glGenRenderbuffers")(2, renderbuffers_);
   auto bind = Proc<PFNGLBINDRENDERBUFFERPROC>("glBindRenderbuffer");
-  auto storage = Proc<PFNGLRENDERBUFFERSTORAGEPROC>("glRenderbufferStorage");
+  auto storage = Proc<PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC>("glRenderbufferStorageMultisample");
   auto attach = Proc<PFNGLFRAMEBUFFERRENDERBUFFERPROC>("glFramebufferRenderbuffer");
   const GLenum formats[] = {GL_RGBA8, GL_DEPTH_COMPONENT24};
   const GLenum points[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
   for (int i = 0; i < 2; ++i) {
     bind(GL_RENDERBUFFER, renderbuffers_[i]);
-    storage(GL_RENDERBUFFER, formats[i], width, height);
+    storage(GL_RENDERBUFFER, samples, formats[i], width, height);
     attach(GL_FRAMEBUFFER, points[i], GL_RENDERBUFFER, renderbuffers_[i]);
   }
-  if (Proc<PFNGLCHECKFRAMEBUFFERSTATUSPROC>("glCheckFramebufferStatus")(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    error = "framebuffer incomplete";
-    return false;
-  }
-  return true;
+  return Proc<PFNGLCHECKFRAMEBUFFERSTATUSPROC>("glCheckFramebufferStatus")(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
 OffscreenGlContext::~OffscreenGlContext() {

@@ -31,6 +31,7 @@ void RenderService::RenderNow() {
   }
   if (auto* registry = engine_.FindService<MeshRendererRegistry>()) frame_.meshes.CollectScene(registry->All());
   collecting_.Raise(frame_);
+  frame_.meshes.ChooseDetail(frame_.camera, frame_.height);
   frame_.meshes.Sort();
   renderer_->Render(frame_);
 }

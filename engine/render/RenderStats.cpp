@@ -8,7 +8,7 @@ void RenderStats::Record(const RenderFrame& frame) {
   ++frames;
   meshDraws = frame.meshes.Count();
   triangles = 0;
-  for (const MeshDrawItem& item : frame.meshes.Items()) triangles += item.mesh->TriangleCount();
+  for (const MeshDrawItem& item : frame.meshes.Items()) triangles += item.TriangleCount();
   billboards = frame.billboards.Count();
   uiQuads = frame.ui.QuadCount();
   textQuads = frame.ui.TextQuadCount();

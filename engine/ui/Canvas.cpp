@@ -65,25 +65,36 @@ void Canvas::OnDisable() {
 
 void Canvas::Draw(DrawList2D& list) {
   Refresh();
-  for (Graphic* g : GraphicsInDrawOrder()) g->Draw(list);
+  GraphicsInDrawOrder(drawn_);
+  for (Graphic* g : drawn_) g->Draw(list);
 }
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
   std::vector<Graphic*> drawn;
-  for (Graphic* g : GetGameObject().GetComponentsInChildren<Graphic>())
-    if (g->IsDrawn()) drawn.push_back(g);
+  GraphicsInDrawOrder(drawn);
   return drawn;
+}
+
+void Canvas::GraphicsInDrawOrder(std::vector<Graphic*>& out) const {
+  GetGameObject().GetComponentsInChildren(out);
+  std::erase_if(out, [](const Graphic* g) { return !g->IsDrawn(); });
 }
 
 std::vector<Canvas*> Canvas::ActiveRootCanvases() {
   std::vector<Canvas*> roots;
+  ActiveRootCanvases(roots);
+  return roots;
+}
+
+void Canvas::ActiveRootCanvases(std::vector<Canvas*>& out) {
+  out.clear();
   if (Engine::HasCurrent())
     if (auto* registry = Engine::Current().FindService<EnabledRegistry<Canvas>>())
       for (Canvas* c : registry->All())
-        if (c->IsRootCanvas()) roots.push_back(c);
-  std::stable_sort(roots.begin(), roots.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; });
-  return roots;
+        if (c->IsRootCanvas()) out.push_back(c);
+  // An insertion sort: stable like std::stable_sort, without its buffer, and there are few canvases.
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && out[j - 1]->sortingOrder_ > out[j]->sortingOrder_; --j) std::swap(out[j - 1], out[j]);
 }
 
 const FieldTable<Canvas>& Canvas::Fields() {

@@ -33,8 +33,11 @@ class Canvas : public Component {
   void Draw(DrawList2D& list);
   // The drawn graphics under this canvas, back to front (hierarchy order).
   std::vector<Graphic*> GraphicsInDrawOrder() const;
+  // The same into out, which keeps its room: a frame's drawing allocates nothing once warm.
+  void GraphicsInDrawOrder(std::vector<Graphic*>& out) const;
   // Every active root canvas of the loaded scenes, back to front.
   static std::vector<Canvas*> ActiveRootCanvases();
+  static void ActiveRootCanvases(std::vector<Canvas*>& out);
 
   static float ScaleFor(glm::vec2 screen, glm::vec2 reference, float match);
 
@@ -52,6 +55,7 @@ class Canvas : public Component {
   float match_ = 0;
   int sortingOrder_ = 0;
   float scaleFactor_ = 1;
+  std::vector<Graphic*> drawn_;  // Draw's list, kept for its room
 };
 
 }  // namespace engine::ui

@@ -6,7 +6,7 @@
 namespace engine::ui {
 
 UiRenderHook::UiRenderHook(Engine& engine) : engine_(engine) {
-  token_ = engine.Service<RenderService>().Collecting().Subscribe([](RenderFrame& frame) { Collect(frame); });
+  token_ = engine.Service<RenderService>().Collecting().Subscribe([this](RenderFrame& frame) { Collect(frame); });
 }
 
 UiRenderHook::~UiRenderHook() {
@@ -15,7 +15,8 @@ UiRenderHook::~UiRenderHook() {
 
 void UiRenderHook::Collect(RenderFrame& frame) {
   // a canvas sorted below 0 is a backdrop: drawn before the world
-  for (Canvas* canvas : Canvas::ActiveRootCanvases()) canvas->Draw(canvas->SortingOrder() < 0 ? frame.uiBehind : frame.ui);
+  Canvas::ActiveRootCanvases(roots_);
+  for (Canvas* canvas : roots_) canvas->Draw(canvas->SortingOrder() < 0 ? frame.uiBehind : frame.ui);
 }
 
 }  // namespace engine::ui

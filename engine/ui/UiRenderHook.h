@@ -2,6 +2,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 
+#include <vector>
+
 namespace engine {
 struct RenderFrame;
 }
@@ -15,10 +17,11 @@ class UiRenderHook final : public EngineService {
   explicit UiRenderHook(Engine& engine);
   ~UiRenderHook() override;
 
-  static void Collect(RenderFrame& frame);
+  void Collect(RenderFrame& frame);
 
  private:
   Engine& engine_;
+  std::vector<class Canvas*> roots_;  // kept for its room
   EventToken token_ = 0;
 };
 

@@ -59,6 +59,13 @@ TEST(MeshTest, ValidateNamesTheFaultyIndex) {
   EXPECT_NE(error.find("index 2 is 3"), std::string::npos);
   mesh.SetIndices({0, 1, 2});
   EXPECT_TRUE(mesh.Validate(error));
+  mesh.SetSections({{0, 6, {0, 0, -1}, {0, 0, 0}}});
+  EXPECT_FALSE(mesh.Validate(error)) << "a section past the list";
+  EXPECT_NE(error.find("section of indices 0+6"), std::string::npos) << error;
+  mesh.SetSections({});
+  mesh.SetCoarserDetails(1, {{10, {0, 1, 5}, {}}});
+  EXPECT_FALSE(mesh.Validate(error)) << "a coarser list past the vertices";
+  EXPECT_NE(error.find("(coarser detail 0) is 5"), std::string::npos) << error;
 }
 
 TEST(MeshTest, AppendMovesVerticesAndTurnsNormals) {

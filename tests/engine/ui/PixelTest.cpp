@@ -29,7 +29,7 @@ class PixelTest : public UiFixture {
     frame.width = kWidth;
     frame.height = kHeight;
     frame.camera.background = Color::Black();
-    UiRenderHook::Collect(frame);
+    engine.Service<UiRenderHook>().Collect(frame);
     renderer->Render(frame);
     engine::Image image;
     std::string error;
