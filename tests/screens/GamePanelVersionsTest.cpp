@@ -13,9 +13,18 @@ namespace {
 // not shown, only its button choice and its badge checks run.
 class GamePanelVersionsTest : public ProgressionFixture {
  protected:
-  static constexpr const char* kButtons[] = {"progressWithRanksAndSimplesLeft", "progressWithRanksAndSimplesRight",
-                                             "progressWithRanksLeft", "simpleCollectionRight", "simpleCollectionLeft",
-                                             "shopLeft"};
+  using Field = GamePanelVersions::Object GamePanelVersions::*;
+  struct Slot {
+    const char* name;
+    Field button, badge;
+  };
+  static constexpr Slot kSlots[] = {
+      {"progressWithRanksAndSimplesLeft", &GamePanelVersions::progressWithRanksAndSimplesLeft, &GamePanelVersions::progressWithRanksAndSimplesNewLeft},
+      {"progressWithRanksAndSimplesRight", &GamePanelVersions::progressWithRanksAndSimplesRight, &GamePanelVersions::progressWithRanksAndSimplesNewRight},
+      {"progressWithRanksLeft", &GamePanelVersions::progressWithRanksLeft, &GamePanelVersions::progressWithRanksNewLeft},
+      {"simpleCollectionRight", &GamePanelVersions::simpleCollectionRight, &GamePanelVersions::simpleCollectionNewRight},
+      {"simpleCollectionLeft", &GamePanelVersions::simpleCollectionLeft, &GamePanelVersions::simpleCollectionNewLeft},
+      {"shopLeft", &GamePanelVersions::shopLeft, &GamePanelVersions::shopNewLeft}};
   std::map<std::string, engine::GameObject*> objects;
   GamePanel* panel = nullptr;
   GamePanelVersions* versions = nullptr;
@@ -37,24 +46,15 @@ class GamePanelVersionsTest : public ProgressionFixture {
     root->SetActive(false);
     panel = root->AddComponent<GamePanel>();
     versions = root->AddComponent<GamePanelVersions>();
-    for (const char* name : kButtons) {
-      std::string badge(name);
+    for (const Slot& slot : kSlots) {
+      // the badge of "shopLeft" is "shopNewLeft"
+      std::string badge(slot.name);
       badge.insert(badge.find_first_of("LR", badge.size() - 5), "New");
-      objects[name] = engine::GameObject::Create(name);
-      objects[badge] = engine::GameObject::Create(badge, &objects[name]->GetTransform());
+      objects[slot.name] = engine::GameObject::Create(slot.name);
+      objects[badge] = engine::GameObject::Create(badge, &objects[slot.name]->GetTransform());
+      versions->*slot.button = objects[slot.name];
+      versions->*slot.badge = objects[badge];
     }
-    versions->progressWithRanksAndSimplesLeft = objects["progressWithRanksAndSimplesLeft"];
-    versions->progressWithRanksAndSimplesNewLeft = objects["progressWithRanksAndSimplesNewLeft"];
-    versions->progressWithRanksAndSimplesRight = objects["progressWithRanksAndSimplesRight"];
-    versions->progressWithRanksAndSimplesNewRight = objects["progressWithRanksAndSimplesNewRight"];
-    versions->progressWithRanksLeft = objects["progressWithRanksLeft"];
-    versions->progressWithRanksNewLeft = objects["progressWithRanksNewLeft"];
-    versions->simpleCollectionRight = objects["simpleCollectionRight"];
-    versions->simpleCollectionNewRight = objects["simpleCollectionNewRight"];
-    versions->simpleCollectionLeft = objects["simpleCollectionLeft"];
-    versions->simpleCollectionNewLeft = objects["simpleCollectionNewLeft"];
-    versions->shopLeft = objects["shopLeft"];
-    versions->shopNewLeft = objects["shopNewLeft"];
     panel->gamePanelVersions = versions;
     root->SetActive(true);
   }
@@ -93,8 +93,8 @@ TEST_P(GamePanelVersionsChoiceTest, TheSettingsChooseTheButtons) {
   settings.isButtonSimpleCollectionRight = c.collectionRight;
   settings.isButtonShopLeft = c.shopLeft;
   Make();
-  for (const char* button : kButtons)
-    EXPECT_EQ(Shown(button), std::find(c.shown.begin(), c.shown.end(), button) != c.shown.end()) << button;
+  for (const Slot& slot : kSlots)
+    EXPECT_EQ(Shown(slot.name), std::find(c.shown.begin(), c.shown.end(), slot.name) != c.shown.end()) << slot.name;
   const std::string driven = c.drivenRankSimples;
   EXPECT_EQ(versions->ProgressWithRanksAndSimples(), driven.empty() ? nullptr : objects[driven]);
   // the others are chosen whether shown or not, except in clean-screen mode
@@ -163,7 +163,7 @@ TEST_F(GamePanelVersionsTest, InCleanScreenModeTheChecksStillTakeTheirSnapshots)
   panel->InitNewRewards();
   PopIt(1)->Try();
   EXPECT_TRUE(GamePanel::IsNewSkinsAvailable());  // compared with the snapshot the clean screen took
-  for (const char* button : kButtons) EXPECT_FALSE(Shown(button)) << button;
+  for (const Slot& slot : kSlots) EXPECT_FALSE(Shown(slot.name)) << slot.name;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,9 @@
 #include "screens/NetworkErrorPanel.h"
 #include "screens/RateUsPanel.h"
 #include "screens/ScreensTypes.h"
+#include "screens/SettingsButton.h"
 #include "screens/SettingsPanel.h"
+#include "screens/SettingsSimplePanel.h"
 #include "screens/SettingsToggle.h"
 #include "screens/StoreLink.h"
 #include "tests/engine/net/support/LoopbackHttpServer.h"
@@ -180,6 +183,62 @@ TEST_F(OverlayPanelsTest, PrivacyWithdrawsConsentAndTheCrossClosesOnce) {
   EXPECT_TRUE(closed.empty()) << "closed only once its hide has played";
   ASSERT_TRUE(Unloaded(kSettings));
   EXPECT_EQ(closed, std::vector<std::string>{kSettings});
+}
+
+// The heads-up gear: the three quick settings fan out of it in step, take taps only once they have
+// arrived, and fold back to where they started, invisible and deaf.
+TEST_F(OverlayPanelsTest, TheGearFansItsSettingsOutAndFoldsThemBack) {
+  Audio();
+  engine::GameObject* gear = engine::GameObject::Create("Gear");
+  gear->SetActive(false);
+  engine::ui::RectTransform::Of(*gear);
+  auto* fan = gear->AddComponent<SettingsSimplePanel>();
+  std::vector<SettingsButton*> buttons;
+  for (SettingsType type : {SettingsType::Sound, SettingsType::Vibration, SettingsType::GDPR}) {
+    engine::GameObject* object = engine::GameObject::Create("Button", &gear->GetTransform());
+    engine::ui::RectTransform::Of(*object).SetAnchoredPosition({0, 10});
+    object->AddComponent<engine::ui::Image>();
+    auto* button = object->AddComponent<SettingsButton>();
+    button->settingsType = type;
+    button->soundPos = -100, button->vibrationPos = -200, button->gdprPos = -300;
+    engine::GameObject* slash = engine::GameObject::Create("Off", &object->GetTransform());
+    button->lockOverlay = slash->AddComponent<engine::ui::Image>();
+    buttons.push_back(button);
+  }
+  fan->soundButton = buttons[0], fan->vibrationButton = buttons[1], fan->gdprButton = buttons[2];
+  gear->SetActive(true);
+  engine.Step();
+  auto y = [](SettingsButton* b) { return engine::ui::RectTransform::Of(b->GetGameObject()).AnchoredPosition().y; };
+  auto alpha = [](SettingsButton* b) { return b->GetGameObject().GetComponent<engine::ui::Image>()->GetColor().a; };
+  for (SettingsButton* b : buttons) EXPECT_FALSE(b->IsTouchable());
+  EXPECT_FLOAT_EQ(alpha(buttons[0]), 0.0f);
+
+  fan->SettingsButtonClick();
+  engine.StepFrames(6);  // under way
+  for (SettingsButton* b : buttons) EXPECT_FALSE(b->IsTouchable());
+  engine.StepFrames(12);
+  for (SettingsButton* b : buttons) EXPECT_TRUE(b->IsTouchable());
+  EXPECT_FLOAT_EQ(y(buttons[0]), -100.0f);
+  EXPECT_FLOAT_EQ(y(buttons[2]), -300.0f);
+  EXPECT_FLOAT_EQ(alpha(buttons[1]), 1.0f);
+
+  const bool sound = Audio().IsSound();
+  buttons[0]->Click();
+  EXPECT_EQ(Audio().IsSound(), !sound);
+  EXPECT_EQ(buttons[0]->lockOverlay.Get()->GetGameObject().ActiveSelf(), sound);  // the slash marks it off
+  buttons[0]->Click();
+  EXPECT_EQ(Audio().IsSound(), sound);
+
+  fan->SettingsButtonClick();
+  engine.StepFrames(18);
+  EXPECT_FALSE(fan->isSettingsOpened);
+  for (SettingsButton* b : buttons) {
+    EXPECT_FALSE(b->IsTouchable());
+    EXPECT_FLOAT_EQ(y(b), 10.0f);
+    EXPECT_FLOAT_EQ(alpha(b), 0.0f);
+  }
+  buttons[1]->settingsType = static_cast<SettingsType>(7);
+  EXPECT_THROW(buttons[1]->Show(), std::out_of_range);
 }
 
 TEST_F(OverlayPanelsTest, OpeningTwiceQuicklyOpensOnce) {
