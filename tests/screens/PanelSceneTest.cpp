@@ -22,6 +22,7 @@
 #include "engine/ui/UiTypes.h"
 #include "gameplay/GameManager.h"
 #include "screens/BonusPanelData.h"
+#include "screens/GamePanel.h"
 #include "screens/LoadingManager.h"
 #include "screens/ScreensTypes.h"
 #include "ui_framework/GameScenes.h"
@@ -135,6 +136,41 @@ TEST_F(PanelSceneTest, ACoveredButtonDoesNotReact) {
   engine.StepFrames(10);
   EXPECT_FALSE(ui->IsOpened(GameScenes::SettingsPanel));
 }
+
+// An overlay opened from a bottom button slides the buttons away; closing it must bring them back to
+// where they were, not leave them half off the screen.
+struct OverlayCase {
+  std::string overlay, close;
+  void (GamePanel::*open)();
+};
+void PrintTo(const OverlayCase& c, std::ostream* os) { *os << c.overlay; }
+
+class BottomButtonsAfterOverlayTest : public PanelSceneTest, public ::testing::WithParamInterface<OverlayCase> {};
+
+TEST_P(BottomButtonsAfterOverlayTest, StandWhereTheyWereOnceTheOverlayCloses) {
+  const OverlayCase& c = GetParam();
+  ui->ShowUiPanel(GameScenes::GamePanel, true);
+  ASSERT_TRUE(Shown(GameScenes::GamePanel));
+  engine.StepFrames(30);
+  const glm::vec2 before = CentreOf(GameScenes::GamePanel, "GamePanel/Dummy/Bottom/Buttons");
+  auto* panel = engine::GameObject::FindObjectOfType<GamePanel>();
+  ASSERT_NE(panel, nullptr);
+  (panel->*c.open)();  // as the button's click does
+  ASSERT_TRUE(Shown(c.overlay));
+  Tap(CentreOf(c.overlay, c.close));
+  ASSERT_TRUE(engine.StepUntil([&] { return !engine.Scenes().GetSceneByName(c.overlay); }, 3));
+  engine.StepFrames(60);  // the heads-up objects have faded back in
+  const glm::vec2 after = CentreOf(GameScenes::GamePanel, "GamePanel/Dummy/Bottom/Buttons");
+  EXPECT_NEAR(after.x, before.x, 0.5f);
+  EXPECT_NEAR(after.y, before.y, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Overlays, BottomButtonsAfterOverlayTest,
+    ::testing::Values(OverlayCase{GameScenes::CustomizePanel, "CustomizePanel/Dummy/Content/Sheet/Close",
+                                  &GamePanel::CustomizeButtonClick},
+                      OverlayCase{GameScenes::SimpleCollectionPanel, "SimpleCollectionPanel/Dummy/Content/Card/Close",
+                                  &GamePanel::SimpleCollectionButtonClick}));
 
 TEST_F(PanelSceneTest, AFaultInAPanelSceneNamesFileObjectAndFieldAndShowsNothing) {
   const std::string file = ::testing::TempDir() + "BrokenPanel.json";
