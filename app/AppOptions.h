@@ -47,6 +47,8 @@ struct AppOptions {
   std::string botChoice = "mix";  // skip | buy | ad | mix
   std::string panel;  // shown over the level at start (the panel gallery)
   std::string skin;   // a pop-it or table skin tried for the session
+  bool dev = false;   // developer tools (F12: store screenshots)
+  std::string storeScreenshots;  // take the store screenshots into this folder, then quit
 
   // A player in the window sees the simulated advertisements; headless runs and the bot play on
   // without them unless they are asked for.

@@ -131,6 +131,8 @@ void Declare(CLI::App& cli, AppOptions& o, RawValues& raw) {
   cli.add_option("--bot-choice", o.botChoice, "how the bot answers reward screens: skip, buy (crystals when it can), ad, or mix (one of the three per offer, from the seed)")->type_name("skip|buy|ad|mix")->check(Check("skip, buy, ad or mix", BotChoiceName));
   cli.add_option("--panel", o.panel, "show this panel over the level (with --screenshot: quit once it is shown)")->type_name("NAME")->check(Check("a panel name: " + PanelNames(), PanelName));
   cli.add_option("--skin", o.skin, "try this pop-it or table skin for the session (its asset name, e.g. RainbowStripes or Wood)")->type_name("NAME")->check(Check("a skin name", NotEmpty));
+  cli.add_flag("--dev", o.dev, "developer tools in the game: F12 takes the store screenshots into store-screenshots/");
+  cli.add_option("--store-screenshots", o.storeScreenshots, "take the store screenshots (one PNG per size of the list) into DIR once the level has settled, then quit")->type_name("DIR")->check(Check("a folder name", NotEmpty));
   cli.add_option("--bonus", raw.bonus, "play bonus level N")->type_name("N")->check(Check("a whole number of 0 or more", NonNegativeInt));
 }
 

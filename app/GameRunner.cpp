@@ -28,7 +28,7 @@ engine::ShellConfig GameRunner::MakeShellConfig(const AppOptions& options) {
   config.dataDir = options.dataDir;
   config.offline = options.offline;
   // A headless run asked for a picture draws it offscreen.
-  config.drawOffscreen = options.headless && !options.screenshot.empty();
+  config.drawOffscreen = options.headless && (!options.screenshot.empty() || !options.storeScreenshots.empty());
   return config;
 }
 

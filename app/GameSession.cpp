@@ -11,6 +11,7 @@
 #include "app/GameStartup.h"
 #include "app/ProcessClock.h"
 #include "app/RunSummary.h"
+#include "app/StoreScreenshotTool.h"
 #include "bot/LevelBot.h"
 #include "content/ContentTypes.h"
 #include "content/BaseSkinItem.h"
@@ -139,6 +140,13 @@ void StartPlaying(SessionStart& session, const AppOptions& options) {
     session.bot = engine::GameObject::Create("Level Bot")->AddComponent<LevelBot>();
     session.bot->m_levels = *options.autoplayLevels;
     session.bot->m_choice = options.botChoice;
+  }
+  if (auto* tool = engine::GameObject::FindObjectOfType<StoreScreenshotTool>()) {
+    tool->m_dev = options.dev;
+    tool->m_onceInto = options.storeScreenshots;
+    tool->m_panel = options.panel;
+  } else if (options.dev || !options.storeScreenshots.empty()) {
+    engine::Log::Error("GameSession: the game scene has no store screenshot tool; no screenshot will be taken");
   }
   if (!options.panel.empty()) {
     auto* gallery = engine::GameObject::Create("Panel Gallery")->AddComponent<PanelGallery>();

@@ -5,6 +5,8 @@
 
 #include "app/CollectInstaller.h"
 #include "app/EffectInstaller.h"
+#include "app/StoreScreenshotSizes.h"
+#include "app/StoreScreenshotTool.h"
 #include "content/ContentTypes.h"
 #include "core/CoreTypes.h"
 #include "core/RewardConfig.h"
@@ -48,6 +50,8 @@ void GameStartup::RegisterGameTypes() {
   engine::TypeRegistry::RegisterComponent<TableView>("TableView");
   engine::TypeRegistry::RegisterComponent<PlayFieldCamera>("PlayFieldCamera");
   engine::TypeRegistry::RegisterComponent<FPS>("FPS");
+  engine::TypeRegistry::RegisterComponent<StoreScreenshotTool>("StoreScreenshotTool");
+  engine::TypeRegistry::RegisterAsset<StoreScreenshotSizes>("StoreScreenshotSizes");
   engine::TypeRegistry::RegisterComponent<Tutorial::TutorialController>("TutorialController");
   engine::TypeRegistry::RegisterComponent<Tutorial::FirstTutorialStage>("FirstTutorialStage");
   engine::TypeRegistry::RegisterComponent<Tutorial::SecondTutorialStage>("SecondTutorialStage");

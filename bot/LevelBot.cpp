@@ -107,6 +107,20 @@ std::vector<std::string> ButtonsFor(const std::string& answer) {
   return names;
 }
 
+// What a tap on the button of that name answers, whichever answer the bot was after: a fallback that
+// pays crystals is a purchase, not the ad the bot wanted.
+std::string AnswerOf(const std::string& path) {
+  const std::string name = path.substr(path.rfind('/') + 1);
+  for (const char* buy : {"CoinButton", "Buy", "Cell0"})
+    if (name == buy) return "buy";
+  for (const char* ad : {"AdButton", "Ad", "PlayAdButton", "SaveButton", "Cell1"})
+    if (name == ad) return "ad";
+  if (name == "NoThanks" || name == "Skip") return "skip";
+  if (name == "Close") return "close";
+  if (name == "Rate" || name.starts_with("Star")) return "rate";
+  return "continue";
+}
+
 // The path of the screen's button of that name, on its card or beside it; empty when there is none.
 std::string ActiveButton(const std::string& panel, const std::string& name) {
   for (const char* folder : {"/Dummy/Content/Card/", "/Dummy/Content/", "/Dummy/Content/Card/Cells/", "/Dummy/Content/Sheet/"}) {
@@ -165,6 +179,7 @@ bool LevelBot::AnswerScreen() {
   GameUiManager* ui = Ui();
   if (!ui) return false;
   const std::string current = ui->CurrentPanel();
+  if (current != m_answering) CountAnswer();
   // loading, or loaded and about to be shown
   if (ui->IsLoading(current) || (ui->IsInited(current) && !ui->IsOpened(current) && !ui->IsHiding(current))) return true;
   if (current.empty() || current == GameScenes::GamePanel || !ui->IsOpened(current)) {
@@ -186,10 +201,8 @@ bool LevelBot::AnswerScreen() {
     const std::string path = paths[static_cast<size_t>(m_attempt) % paths.size()];
     Tapper().Tap(path);
     if (answer == "rate" && path.ends_with("/Rate")) m_summary.uses["rate"] += 1;
-    if (!again) {
-      m_summary.screens[current] += 1;
-      m_summary.answers[answer] += 1;
-    }
+    if (!again) m_summary.screens[current] += 1;
+    m_tappedAnswer = AnswerOf(path);
     m_answering = current;
     m_answeredAt = now;
     return true;
@@ -198,6 +211,12 @@ bool LevelBot::AnswerScreen() {
   m_answering = current;
   m_answeredAt = now;
   return true;
+}
+
+void LevelBot::CountAnswer() {
+  if (m_tappedAnswer.empty()) return;
+  m_summary.answers[m_tappedAnswer] += 1;
+  m_tappedAnswer.clear();
 }
 
 // The next button that a full stress bar shows on the heads-up panel.

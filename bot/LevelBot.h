@@ -43,7 +43,9 @@ class LevelBot : public engine::Component, public engine::di::Injectable {
     int levelsPlayed = 0;
     int bonusLevelsPlayed = 0;
     std::map<std::string, int> screens;  // screens answered, by panel name
-    std::map<std::string, int> answers;  // skip / buy / ad / close / rate
+    // what each screen was left by: skip / buy / ad / close / rate, or continue (a button that
+    // costs and declines nothing); "next" counts the taps on a full stress bar's next button
+    std::map<std::string, int> answers;
     std::map<std::string, int> uses;     // sound / haptics / skin / page / simple / rate
     std::string skinSelected;            // the name of the skin selected in customize; empty: none
     bool skinSelectedStored = false;     // the store said it was selected once it was tapped
@@ -98,6 +100,8 @@ class LevelBot : public engine::Component, public engine::di::Injectable {
   // Answers the panel on top when it is another than the game panel and is settled; false when
   // there was none.
   bool AnswerScreen();
+  // The answer the last tap gave, counted once its screen has gone.
+  void CountAnswer();
   void TapNextButton();
   std::string DrawChoice();
   GameUiManager* Ui() const;
@@ -123,6 +127,7 @@ class LevelBot : public engine::Component, public engine::di::Injectable {
   int m_attempt = 0;
   std::string m_answer;
   std::size_t m_overlayTurn = 0;
+  std::string m_tappedAnswer;  // what the last tap on the current screen answers, until it is counted
   engine::Ref<UiTapper> m_tapper;
   engine::Subscription<> m_onEndLevel;
 };

@@ -30,7 +30,9 @@ void SafeArea::ReadFields(const nlohmann::json& json, engine::ObjectReadContext&
 int SafeArea::ScreenWidth() { return engine::Engine::Current().App().ScreenWidth(); }
 int SafeArea::ScreenHeight() { return engine::Engine::Current().App().ScreenHeight(); }
 
-void SafeArea::OnEnable() { ApplySafeAreaWithCoefficients(engine::Engine::Current().App().SafeArea()); }
+void SafeArea::OnEnable() { Refresh(); }
+
+void SafeArea::Refresh() { ApplySafeAreaWithCoefficients(engine::Engine::Current().App().SafeArea()); }
 
 void SafeArea::ApplySafeAreaWithCoefficients(const engine::Rect& s) {
   const float w = static_cast<float>(ScreenWidth()), h = static_cast<float>(ScreenHeight());
@@ -43,11 +45,13 @@ void SafeArea::ApplySafeAreaWithCoefficients(const engine::Rect& s) {
 
 void SafeArea::ApplySafeArea(const engine::Rect& area) {
   const float w = static_cast<float>(ScreenWidth()), h = static_cast<float>(ScreenHeight());
-  if (!m_lastAppliedSafeArea) m_lastAppliedSafeArea = engine::Rect{0, 0, w, h};
-  const engine::Rect& last = *m_lastAppliedSafeArea;
+  engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(GetGameObject());
+  if (!m_authoredAnchors) m_authoredAnchors = std::pair{rect.AnchorMin(), rect.AnchorMax()};
   // a safe area over the whole screen leaves the authored anchors as they are
-  if (Near(area.x, last.x) && Near(area.y, last.y) && Near(area.width, last.width) && Near(area.height, last.height))
+  if (Near(area.x, 0) && Near(area.y, 0) && Near(area.width, w) && Near(area.height, h)) {
+    rect.SetAnchors(m_authoredAnchors->first, m_authoredAnchors->second);
     return;
+  }
   ApplySafeArea(glm::vec2(area.x / w, area.y / h), glm::vec2((area.x + area.width) / w, (area.y + area.height) / h));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <utility>
 
 #include <glm/vec2.hpp>
 
@@ -21,6 +22,9 @@ class SafeArea : public engine::Component {
   static int ScreenWidth();
   static int ScreenHeight();
 
+  // Fits the rectangle again to the screen and safe area the platform gives now (a store screenshot
+  // of another phone, a rotation).
+  void Refresh();
   void ApplySafeAreaWithCoefficients(const engine::Rect& safeArea);
   void ApplySafeArea(const engine::Rect& area);
   void ApplySafeArea(glm::vec2 anchorMin, glm::vec2 anchorMax);
@@ -32,7 +36,8 @@ class SafeArea : public engine::Component {
   void OnEnable() override;
 
  private:
-  std::optional<engine::Rect> m_lastAppliedSafeArea;
+  // The anchors as authored, taken before the first fit: a whole-screen safe area puts them back.
+  std::optional<std::pair<glm::vec2, glm::vec2>> m_authoredAnchors;
 };
 
 }  // namespace Vantorel::Core::Ui

@@ -66,6 +66,11 @@ class Engine {
   AssetDatabase& Assets() { return *assets_; }
   IAppFacts& App() { return *app_; }
   void SetAppFacts(std::unique_ptr<IAppFacts> facts) { app_ = std::move(facts); }
+  // Puts other facts in place and hands back the ones they replace.
+  std::unique_ptr<IAppFacts> ReplaceAppFacts(std::unique_ptr<IAppFacts> facts) {
+    std::swap(app_, facts);
+    return facts;
+  }
   Event<>& LowMemoryEvent() { return lowMemory_; }
   void RequestQuit() { quitRequested_ = true; }
   bool IsQuitRequested() const { return quitRequested_; }

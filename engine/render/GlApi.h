@@ -29,7 +29,8 @@ namespace engine {
   X(DELETEFRAMEBUFFERS, DeleteFramebuffers) X(BINDFRAMEBUFFER, BindFramebuffer)                                 \
   X(GENRENDERBUFFERS, GenRenderbuffers) X(DELETERENDERBUFFERS, DeleteRenderbuffers)                             \
   X(BINDRENDERBUFFER, BindRenderbuffer) X(RENDERBUFFERSTORAGE, RenderbufferStorage)                             \
-  X(FRAMEBUFFERRENDERBUFFER, FramebufferRenderbuffer) X(BLITFRAMEBUFFER, BlitFramebuffer)
+  X(FRAMEBUFFERRENDERBUFFER, FramebufferRenderbuffer) X(BLITFRAMEBUFFER, BlitFramebuffer)                       \
+  X(CHECKFRAMEBUFFERSTATUS, CheckFramebufferStatus)
 
 struct GlApi {
   using Loader = std::function<void*(const char*)>;

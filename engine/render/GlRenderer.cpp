@@ -280,4 +280,33 @@ bool GlRenderer::ReadPixels(Image& out, std::string& error) {
   return true;
 }
 
+bool GlRenderer::RenderToImage(const RenderFrame& frame, Image& out, std::string& error) {
+  if (frame.width <= 0 || frame.height <= 0) {
+    error = "the picture has no size";
+    return false;
+  }
+  GLint previous = 0;
+  gl_.GetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  GLuint framebuffer = 0, buffers[2] = {0, 0};
+  gl_.GenFramebuffers(1, &framebuffer);
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  gl_.GenRenderbuffers(2, buffers);
+  gl_.BindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
+  gl_.RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, frame.width, frame.height);
+  gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
+  gl_.BindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
+  gl_.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, frame.width, frame.height);
+  gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
+  bool ok = gl_.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (!ok) error = "no framebuffer of " + std::to_string(frame.width) + "x" + std::to_string(frame.height);
+  if (ok) {
+    Render(frame);
+    ok = ReadPixels(out, error);
+  }
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  gl_.DeleteRenderbuffers(2, buffers);
+  gl_.DeleteFramebuffers(1, &framebuffer);
+  return ok;
+}
+
 }  // namespace engine

@@ -26,6 +26,8 @@ class GlRenderer final : public IRenderer {
   // Reads the frame from the framebuffer it was drawn into (the back buffer of a window: call after
   // Render and before the swap).
   bool ReadPixels(Image& out, std::string& error) override;
+  // Through a framebuffer object of the frame's size, made for this picture and let go after it.
+  bool RenderToImage(const RenderFrame& frame, Image& out, std::string& error) override;
   const RenderStats& Stats() const override { return stats_; }
   // The driver's own description, e.g. "4.5 (Core Profile) Mesa 22.3.6, llvmpipe".
   std::string DriverDescription() const;

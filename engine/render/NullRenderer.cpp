@@ -9,4 +9,9 @@ bool NullRenderer::ReadPixels(Image&, std::string& error) {
   return false;
 }
 
+bool NullRenderer::RenderToImage(const RenderFrame& frame, Image& out, std::string& error) {
+  Render(frame);
+  return ReadPixels(out, error);
+}
+
 }  // namespace engine

@@ -9,6 +9,7 @@ class NullRenderer final : public IRenderer {
   std::string_view Name() const override { return "null"; }
   void Render(const RenderFrame& frame) override;
   bool ReadPixels(Image& out, std::string& error) override;
+  bool RenderToImage(const RenderFrame& frame, Image& out, std::string& error) override;
   const RenderStats& Stats() const override { return stats_; }
 
  private:

@@ -19,6 +19,16 @@ void RenderService::SetRenderer(std::unique_ptr<IRenderer> renderer) {
 }
 
 void RenderService::RenderNow() {
+  BuildFrame();
+  renderer_->Render(frame_);
+}
+
+bool RenderService::Capture(Image& out, std::string& error) {
+  BuildFrame();
+  return renderer_->RenderToImage(frame_, out, error);
+}
+
+void RenderService::BuildFrame() {
   frame_.Clear();
   frame_.width = engine_.App().ScreenWidth();
   frame_.height = engine_.App().ScreenHeight();
@@ -33,7 +43,6 @@ void RenderService::RenderNow() {
   collecting_.Raise(frame_);
   frame_.meshes.ChooseDetail(frame_.camera, frame_.height);
   frame_.meshes.Sort();
-  renderer_->Render(frame_);
 }
 
 bool RenderService::SaveScreenshot(const std::filesystem::path& file) {

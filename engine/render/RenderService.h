@@ -29,9 +29,13 @@ class RenderService final : public EngineService {
 
   // Writes the last rendered frame as a PNG. Logs what went wrong and answers false on failure.
   bool SaveScreenshot(const std::filesystem::path& file);
+  // Builds a frame for the screen the application facts give now and draws it into the image,
+  // apart from the frames on screen. Logs nothing; false and why on failure.
+  bool Capture(Image& out, std::string& error);
 
  private:
   void RenderNow();
+  void BuildFrame();
 
   Engine& engine_;
   std::unique_ptr<IRenderer> renderer_;

@@ -117,6 +117,23 @@ TEST_P(BotLoopTest, ThirtyLevelsWithEveryScreenAnsweredEndAtLevel31) {
   }
 }
 
+// No rewarded ad can play: every screen the bot meets wanting an ad is left another way (a purchase,
+// a refusal, a free way on), and the count says which; each screen is answered exactly once.
+TEST_F(BotLoopTest, AnAdThatDoesNotTakeIsCountedAsWhatTheScreenWasLeftBy) {
+  const RunResult run = RunGame("", "--headless --autoplay 12 --ads none --seed 5 --bot-choice ad" + DataDir() +
+                                        " --summary " + (dir / "summary.json").string());
+  ASSERT_EQ(run.status, 0) << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+  const nlohmann::json summary = ReadJson(dir / "summary.json");
+  const nlohmann::json& answers = summary["answers"];
+  EXPECT_FALSE(answers.contains("ad")) << answers.dump();
+  int screens = 0, answered = 0;
+  for (const auto& [name, count] : summary["screens"].items()) screens += count.get<int>();
+  for (const auto& [name, count] : answers.items())
+    if (name != "next") answered += count.get<int>();
+  EXPECT_GT(screens, 0);
+  EXPECT_EQ(answered, screens) << answers.dump();
+}
+
 INSTANTIATE_TEST_SUITE_P(Choices, BotLoopTest,
                          ::testing::Values(LoopCase{"Skip", "skip", ""}, LoopCase{"Buy", "buy", ""},
                                            LoopCase{"Ad", "ad", ""}, LoopCase{"Mix", "mix", ""},

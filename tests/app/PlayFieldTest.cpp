@@ -1,26 +1,12 @@
-#include <filesystem>
-#include <memory>
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include "app/GameRunner.h"
-#include "app/GameStartup.h"
-#include "core/InitHelper.h"
-#include "engine/core/AppFacts.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/physics/Camera.h"
-#include "engine/prefs/PrefsService.h"
-#include "gameplay/JellyAnimation.h"
-#include "gameplay/LevelAnimation.h"
-#include "gameplay/LevelManager.h"
-#include "gameplay/LevelController.h"
 #include "gameplay/PlayField.h"
-#include "publisher/TesseraSdk.h"
+#include "tests/app/SceneAtSize.h"
 #include "ui_framework/HudBand.h"
 
 namespace app::test {
@@ -34,56 +20,12 @@ struct ScreenCase {
 
 std::ostream& operator<<(std::ostream& out, const ScreenCase& c) { return out << c.name; }
 
-// The game from its scene files at one screen size, up to the first level with the heads-up
-// display over it.
 class PlayFieldTest : public ::testing::TestWithParam<ScreenCase> {
  protected:
-  void SetUp() override {
-    const ScreenCase& screen = GetParam();
-    data_ = std::filesystem::temp_directory_path() / ("pop-field-" + screen.name + "-" + std::to_string(getpid()));
-    std::filesystem::remove_all(data_);
-    auto facts = std::make_unique<engine::HeadlessAppFacts>();
-    facts->dataPath = data_.string();
-    facts->width = screen.width;
-    facts->height = screen.height;
-    facts->safeArea = screen.safeArea;
-    engine_.SetAppFacts(std::move(facts));
-    engine_.AddService(std::make_unique<engine::PrefsService>(engine_, engine::PrefsStore::InMemory()));
-    GameRunner::RegisterEngineTypes();
-    GameStartup::RegisterGameTypes();
-    ASSERT_TRUE(TesseraSdk::Start(PublisherOptions{}).ok);
-    Vantorel::Core::InitHelper::Init();
-    GameStartup::InstallServices(engine_);
-    GameStartup::RegisterScenes(engine_, [this] {
-      manager_ = engine::GameObject::FindObjectOfType<LevelManager>();
-      manager_->GenerateCurrentLevel();
-    });
-    engine_.Scenes().LoadScene(GameStartup::kLoadingScene);
-    ASSERT_TRUE(engine_.StepUntil([this] { return manager_ && manager_->CurrentLevel(); }, 10));
-    ASSERT_TRUE(engine_.StepUntil([] { return Vantorel::Core::Ui::HudBand::All().size() >= 2; }, 5));
-    engine_.StepFrames(5);
-  }
-  void TearDown() override {
-    JellyAnimation::Seq().Kill();
-    LevelAnimation::Seq().Kill();
-    std::filesystem::remove_all(data_);
-  }
+  void SetUp() override { ASSERT_TRUE(scene_.Start()); }
+  engine::Rect FieldOnScreen() const { return scene_.FieldOnScreen(); }
 
-  // The current level's play field, the one the camera frames.
-  const PlayField* Field() const { return manager_->CurrentLevel()->GetGameObject().GetComponent<PlayField>(); }
-  // The play field as the main camera draws it, in screen pixels.
-  engine::Rect FieldOnScreen() const {
-    const PlayField* field = Field();
-    const engine::Rect world = field->WorldBounds();
-    const engine::Camera* camera = engine::Camera::Main();
-    const glm::vec3 low = camera->WorldToScreenPoint({world.x, world.y, field->WorldZ()});
-    const glm::vec3 high = camera->WorldToScreenPoint({world.XMax(), world.YMax(), field->WorldZ()});
-    return engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
-  }
-
-  std::filesystem::path data_;
-  engine::Engine engine_;
-  LevelManager* manager_ = nullptr;
+  SceneAtSize scene_{GetParam().name, GetParam().width, GetParam().height, GetParam().safeArea};
 };
 
 // The toy, its frame and the tray it starts from lie inside the safe area, clear of every band of
@@ -91,7 +33,7 @@ class PlayFieldTest : public ::testing::TestWithParam<ScreenCase> {
 // about 85 % of the width where the screen is tall enough, else nearly all of the height.
 TEST_P(PlayFieldTest, TheFieldFillsTheRoomTheHeadsUpDisplayLeaves) {
   const ScreenCase& screen = GetParam();
-  ASSERT_NE(Field(), nullptr);
+  ASSERT_NE(scene_.Field(), nullptr);
   const engine::Rect on = FieldOnScreen();
   EXPECT_GE(on.x, screen.safeArea.x);
   EXPECT_LE(on.XMax(), screen.safeArea.XMax());
