@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameStartup.h"
 #include "app/StoreScreenshotSizes.h"
 #include "app/StoreScreenshotTool.h"
 #include "bot/UiTapper.h"
@@ -138,6 +139,7 @@ TEST_F(StoreScreenshotToolTest, F12TakesThePicturesOnlyForADeveloper) {
 // Entries that cannot make a picture are refused, each with its reason; the good ones are kept.
 TEST(StoreScreenshotSizesTest, EntriesThatCannotMakeAPictureAreRefusedWithTheReason) {
   engine::Engine engine;
+  GameStartup::RegisterGameTypes();
   StoreScreenshotSizes::Entry good{"iphone-6.7", 1290, 2796, {0, 177, 0, 102}};
   EXPECT_EQ(StoreScreenshotSizes::Problem(good), "");
   EXPECT_EQ(good.SafeArea(), (engine::Rect{0, 102, 1290, 2796 - 177 - 102}));
