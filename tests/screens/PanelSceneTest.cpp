@@ -35,11 +35,11 @@ namespace {
 // through an injected pointer as a finger would.
 class PanelSceneTest : public ::testing::Test {
  protected:
-  PanelSceneTest() {
+  explicit PanelSceneTest(int width = 1080, int height = 1920) {
     auto facts = std::make_unique<engine::HeadlessAppFacts>();
-    facts->width = 1080;
-    facts->height = 1920;
-    facts->safeArea = {0, 0, 1080, 1920};
+    facts->width = width;
+    facts->height = height;
+    facts->safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
     engine.SetAppFacts(std::move(facts));
     engine::ui::RegisterUiTypes();
     RegisterScreensTypes();
@@ -171,6 +171,31 @@ INSTANTIATE_TEST_SUITE_P(
                                   &GamePanel::CustomizeButtonClick},
                       OverlayCase{GameScenes::SimpleCollectionPanel, "SimpleCollectionPanel/Dummy/Content/Card/Close",
                                   &GamePanel::SimpleCollectionButtonClick}));
+
+// A tall phone is narrower than the layout's reference in canvas units: every card must still fit
+// between the screen's sides.
+class TallPhonePanelTest : public PanelSceneTest {
+ protected:
+  TallPhonePanelTest() : PanelSceneTest(1080, 2340) {}
+};
+
+TEST_F(TallPhonePanelTest, EveryCardFitsTheWidthOfTheScreen) {
+  LevelHallFameItem step;
+  step.m_rankReward.m_nameRank = "Rank";
+  for (const std::string& name : GameScenes::cachedSceneNames) {
+    BonusPanelData record;
+    record.isOpened = true;
+    record.levelHallFameItem = &step;
+    ui->SetData(record);
+    ui->ShowUiPanel(name, true);
+    ASSERT_TRUE(Shown(name)) << name;
+    engine::GameObject* card = engine.Scenes().GetSceneByName(name)->Find(name + "/Dummy/Content/Card");
+    if (!card) continue;
+    const auto rect = engine::ui::RectTransform::Of(*card).WorldRect();
+    EXPECT_GE(rect.x, 0.0f) << name;
+    EXPECT_LE(rect.x + rect.width, 1080.0f) << name;
+  }
+}
 
 TEST_F(PanelSceneTest, AFaultInAPanelSceneNamesFileObjectAndFieldAndShowsNothing) {
   const std::string file = ::testing::TempDir() + "BrokenPanel.json";
