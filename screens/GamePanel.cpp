@@ -797,6 +797,13 @@ void GamePanel::StartReplayBonusLevel(const BonusPanelData& data) {
 
 void GamePanel::OnBonusLevelEnded() {
   BonusPanelData* bonus = OpenedBonus();
+  if (bonus && bonus->isReplay) {
+    // A replayed simple that is popped to its end finishes as its finish button would: back to the
+    // collection it came from. It must not count as the player's next level.
+    engine::Log::Info("GamePanel: the replayed simple ended by itself; it finishes as the finish button does");
+    UserClickFinishButton();
+    return;
+  }
   LevelRewardData* schedule = Schedule();
   const bool listEnded = schedule && schedule->IsEndListBaseLevelReward();
   LevelHallFameItem* item = bonus ? bonus->levelHallFameItem : nullptr;
@@ -867,6 +874,7 @@ engine::Task<> GamePanel::EndBonusLevelAndShow(engine::Ref<GamePanel> self, std:
 
 void GamePanel::UserClickFinishButton() {
   if (engine::GameObject* finish = m_finishBonusLevelButton.Get()) finish->SetActive(false);
+  m_inFlow = true;  // the replay is ending: its own end arriving now must not end it a second time
   EndReplayBonusLevel(engine::Ref<GamePanel>(this), m_lifetime.Token()).Forget();
 }
 
@@ -880,5 +888,7 @@ engine::Task<> GamePanel::EndReplayBonusLevel(engine::Ref<GamePanel> self, engin
   }
   co_await engine::Delay(300, token);
   RaiseEndBonusLevel();
-  if (self && self->uiManager) self->uiManager->SetData({});
+  if (!self) co_return;
+  if (self->uiManager) self->uiManager->SetData({});
+  self->m_inFlow = false;  // a replay ended by its own end took the flow; the next level's end must be heard
 }

@@ -3,6 +3,7 @@
 #include "../gameplay/LevelFixture.h"
 #include "content/UiDataConfig.h"
 #include "engine/core/Log.h"
+#include "screens/BonusPanelData.h"
 #include "screens/GamePanel.h"
 #include "ui_framework/GameScenes.h"
 #include "ui_framework/GameUiManager.h"
@@ -113,6 +114,51 @@ TEST_P(EndlessTest, EndsWhenTheStressRunsOut) {
 INSTANTIATE_TEST_SUITE_P(StressTypes, EndlessTest,
                          ::testing::Values(EndlessCase{"BonusWithoutButton", 2, true},
                                            EndlessCase{"BonusWithButton", 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A replayed simple ends back where the player was: by its finish button, by being popped to its own
+// end, or both at once, it never counts as the player's next level and the next level's end is heard.
+struct ReplayEndCase {
+  const char* name;
+  bool finishButton;
+  bool ownEnd;
+};
+void PrintTo(const ReplayEndCase& c, std::ostream* os) { *os << c.name; }
+
+class ReplayEndTest : public GamePanelTest, public ::testing::WithParamInterface<ReplayEndCase> {
+ protected:
+  LevelBonusItemInfo simple;
+};
+
+TEST_P(ReplayEndTest, LeavesThePlayersLevelWhereItWas) {
+  const ReplayEndCase& c = GetParam();
+  Start();
+  ASSERT_EQ(player->Level(), 1);
+  GenerateBonus(TenBubbles(), false, false);
+  ui.SetData(BonusPanelData{.isReplay = true, .isOpened = true, .levelBonusItemInfo = &simple});
+  panel->Init();
+  Settle();
+  Counter<> bonusEnded(GamePanel::OnEndBonusLevel);
+  if (c.finishButton) panel->UserClickFinishButton();
+  if (c.ownEnd) manager->CurrentLevel()->EndLevel();
+  Wait(3);
+  EXPECT_EQ(player->Level(), 1);
+  EXPECT_EQ(bonusEnded.count, 1);
+  EXPECT_FALSE(ui.Data().has_value());
+  EXPECT_FALSE(panel->IsInFlow());
+
+  manager->GenerateCurrentLevel();  // what closing the collection does
+  panel->Init();
+  Settle();
+  manager->CurrentLevel()->EndLevel();
+  Wait(1.5);
+  EXPECT_EQ(player->Level(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ReplayEndTest,
+                         ::testing::Values(ReplayEndCase{"FinishButton", true, false},
+                                           ReplayEndCase{"PoppedToItsEnd", false, true},
+                                           ReplayEndCase{"FinishThenItsOwnEnd", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
