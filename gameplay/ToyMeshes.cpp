@@ -39,8 +39,10 @@ struct Detail {
   int segments;
   int rings;
 };
-// Below 8, 16 and 32 pixels the outline of a ring strays less than 0.6 pixels from a true circle.
-constexpr Detail kCoarser[] = {{8, 8, 2}, {16, 12, 3}, {32, 24, 3}};
+// Below 8, 16 and 64 pixels the outline of a ring strays less than 0.6 pixels from a true circle.
+// Seen face on, a dome's outline is its base ring: its rings up only shade it, and the shading
+// follows the true normals, so three do until the bubble is big enough to be seen in profile.
+constexpr Detail kCoarser[] = {{8, 8, 2}, {16, 12, 3}, {64, 24, 3}};
 
 std::vector<std::uint32_t> Joined(std::initializer_list<const std::vector<std::uint32_t>*> parts) {
   std::vector<std::uint32_t> out;

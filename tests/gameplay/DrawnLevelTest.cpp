@@ -15,19 +15,19 @@ namespace {
 struct ShippedLevel {
   std::string name;
   std::string recipe;
+  int width, height;  // of the screen: bigger screens draw finer bubbles
+  size_t triangleBudget;
 };
 std::ostream& operator<<(std::ostream& out, const ShippedLevel& c) { return out << c.name; }
 
-// A shipped level on a phone-sized screen through the game's camera, its parts dragged into place,
+// A shipped level on a phone or tablet screen through the game's camera, its parts dragged into place,
 // with the allocations of each frame's drawing counted.
 class DrawnLevelTest : public LevelFixture, public ::testing::WithParamInterface<ShippedLevel> {
  protected:
-  static constexpr size_t kTriangleBudget = 6000;
-
   void SetUp() override {
     auto facts = std::make_unique<engine::HeadlessAppFacts>();
-    facts->width = 540;
-    facts->height = 960;
+    facts->width = GetParam().width;
+    facts->height = GetParam().height;
     engine.SetAppFacts(std::move(facts));
     ASSERT_EQ(engine.FindService<engine::RenderService>(), nullptr) << "the hooks must bracket the drawing";
     engine.AddPhaseHook(engine::FramePhase::Render, [this] { drawStartedAt_ = bench::AllocationCount(); });
@@ -66,7 +66,7 @@ TEST_P(DrawnLevelTest, AMergedLevelDrawsWithinTheBudgetAndItsWarmFramesAllocateN
   engine.StepFrames(60);  // the merge's jelly is over
 
   const engine::RenderStats& stats = render_->Renderer().Stats();
-  EXPECT_LE(stats.triangles, kTriangleBudget) << "of " << FullTriangles() << " at full detail";
+  EXPECT_LE(stats.triangles, GetParam().triangleBudget) << "of " << FullTriangles() << " at full detail";
   EXPECT_LT(stats.triangles * 2, FullTriangles()) << "the faces turned away are left out";
 
   drawAllocations = 0;
@@ -78,12 +78,16 @@ TEST_P(DrawnLevelTest, AMergedLevelDrawsWithinTheBudgetAndItsWarmFramesAllocateN
   for (ContainerPopIt* part : Parts()) part->GetTransform().SetLocalEulerAngles({0, 180, 0});
   engine.Step();
   EXPECT_GT(stats.triangles * 10, facingFront * 9);
-  EXPECT_LE(stats.triangles, kTriangleBudget);
+  EXPECT_LE(stats.triangles, GetParam().triangleBudget);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, DrawnLevelTest,
-                         ::testing::Values(ShippedLevel{"FirstLevel", "Levels/Recipes/Easy/HeartHalves"},
-                                           ShippedLevel{"ManyBubbles", "Levels/Recipes/Base/HeartWedges3"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, DrawnLevelTest,
+    ::testing::Values(ShippedLevel{"FirstLevel", "Levels/Recipes/Easy/HeartHalves", 540, 960, 6000},
+                      ShippedLevel{"FirstLevelOnATallPhone", "Levels/Recipes/Easy/HeartHalves", 1080, 2340, 6000},
+                      ShippedLevel{"ManyBubbles", "Levels/Recipes/Base/HeartWedges3", 540, 960, 6000},
+                      // bubbles of 30 pixels need all 24 segments round: drawn finer, not cut
+                      ShippedLevel{"ManyBubblesOnATablet", "Levels/Recipes/Base/HeartWedges3", 1536, 2048, 9000}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
