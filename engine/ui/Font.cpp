@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/AssetsFolder.h"
 #include "engine/core/FileSource.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
@@ -21,6 +22,11 @@ bool EnsureTtf() {
 
 }  // namespace
 
+const std::string& Font::DefaultFile() {
+  static const std::string file = (AssetsFolder::Find().Path() / "Fonts" / "DejaVuSans.ttf").generic_string();
+  return file;
+}
+
 std::shared_ptr<Font> Font::Get(const std::string& file, int pixelSize) {
   static std::map<std::pair<std::string, int>, std::shared_ptr<Font>> cache;
   pixelSize = std::clamp(pixelSize, 1, 512);
@@ -32,8 +38,8 @@ std::shared_ptr<Font> Font::Get(const std::string& file, int pixelSize) {
 Font::Font(const std::string& requested, int pixelSize)
     : pixelSize_(pixelSize), pixels_(Image::Filled(kAtlasSize, kAtlasSize, 255, 255, 255, 0)) {
   if (!Open(requested)) {
-    Log::Warning("Font file '" + requested + "' could not be opened; using '" + kDefaultFile + "'");
-    if (!Open(kDefaultFile)) Log::Error(std::string("Default font '") + kDefaultFile + "' is missing; texts are not drawn");
+    Log::Warning("Font file '" + requested + "' could not be opened; using '" + DefaultFile() + "'");
+    if (!Open(DefaultFile())) Log::Error("Default font '" + DefaultFile() + "' is missing; texts are not drawn");
   }
   if (!face_) {
     lineHeight_ = pixelSize * 1.2f;  // estimated, so layout still works
@@ -50,10 +56,10 @@ Font::~Font() {
 }
 
 _TTF_Font* Font::FaceFor(char32_t codepoint) const {
-  if (!face_ || TTF_GlyphIsProvided32(face_, codepoint) || file_ == kDefaultFile) return face_;
+  if (!face_ || TTF_GlyphIsProvided32(face_, codepoint) || file_ == DefaultFile()) return face_;
   if (!fallbackTried_) {
     fallbackTried_ = true;
-    SDL_RWops* source = FileSource::Open(kDefaultFile);
+    SDL_RWops* source = FileSource::Open(DefaultFile());
     fallback_ = source ? TTF_OpenFontRW(source, 1, pixelSize_) : nullptr;
   }
   return fallback_ && TTF_GlyphIsProvided32(fallback_, codepoint) ? fallback_ : face_;

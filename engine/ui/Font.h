@@ -29,7 +29,8 @@ class Font final : public FontMetrics {
     float advance = 0;
   };
 
-  static constexpr const char* kDefaultFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  // The default font, shipped in the assets folder (a phone has no system font folder to fall back on).
+  static const std::string& DefaultFile();
 
   // Shared per file and size for the whole run.
   static std::shared_ptr<Font> Get(const std::string& file, int pixelSize);

@@ -10,7 +10,7 @@
 
 namespace engine::ui {
 
-std::string Text::DefaultFontFile() { return Font::kDefaultFile; }
+std::string Text::DefaultFontFile() { return Font::DefaultFile(); }
 
 void Text::SetText(std::string text) {
   if (text == text_) return;

@@ -50,7 +50,7 @@ class PixelTest : public UiFixture {
 TEST_F(PixelTest, TextDrawsItsGlyphsInItsColourWithinItsRectangleTheRightWayUp) {
   RectTransform* rect = MakeRect("title", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 400});
   auto* text = rect->GetGameObject().AddComponent<Text>();
-  text->SetFont(Font::kDefaultFile, 160);
+  text->SetFont(Font::DefaultFile(), 160);
   text->SetText("T");  // a bar on top: more ink in the upper half than the lower
   text->SetColor({1, 0, 0, 1});
   text->SetAlignment(Alignment::MiddleCenter);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "UiFixture.h"
+#include "engine/core/AssetsFolder.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
@@ -73,7 +74,7 @@ TEST(TextLayoutTest, BrokenUtf8ShowsReplacementCharacters) {
 }
 
 TEST(FontTest, DefaultFontMeasuresAndRasterisesGlyphs) {
-  auto font = Font::Get(Font::kDefaultFile, 32);
+  auto font = Font::Get(Font::DefaultFile(), 32);
   ASSERT_TRUE(font->HasFace());
   EXPECT_GT(font->Advance(U'W'), font->Advance(U'i'));
   EXPECT_GT(font->LineHeight(), 32 * 0.9f);
@@ -88,15 +89,14 @@ TEST(FontTest, MissingFontIsNamedAndReplacedByTheDefault) {
   LogCapture log;
   auto font = Font::Get("/nowhere/Missing.ttf", 20);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "/nowhere/Missing.ttf"));
-  EXPECT_EQ(font->File(), Font::kDefaultFile);
+  EXPECT_EQ(font->File(), Font::DefaultFile());
   EXPECT_GT(font->Advance(U'a'), 0);
 }
 
 // The game's rounded font lacks most scripts of the translated strings; those glyphs come from
 // the default font, on the same baseline.
 TEST(FontTest, AGlyphTheFontLacksIsTakenFromTheDefaultFont) {
-  const std::string rounded = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
-  if (!std::filesystem::exists(rounded)) GTEST_SKIP() << "fonts-comfortaa is not installed";
+  const std::string rounded = (AssetsFolder::Find().Path() / "Fonts" / "Comfortaa-Bold.ttf").generic_string();
   auto font = Font::Get(rounded, 32);
   ASSERT_EQ(font->File(), rounded);
   EXPECT_FALSE(font->FallsBack(U'A'));
@@ -115,7 +115,7 @@ class TextTest : public UiFixture {};
 TEST_F(TextTest, OneQuadPerVisibleGlyphInsideTheRectangle) {
   RectTransform* rect = MakeRect("label", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 200});
   auto* text = rect->GetGameObject().AddComponent<Text>();
-  text->SetFont(Font::kDefaultFile, 40);
+  text->SetFont(Font::DefaultFile(), 40);
   text->SetText("Level 12");
   text->SetAlignment(Alignment::MiddleCenter);
   const UiMesh& mesh = text->GetMesh();
