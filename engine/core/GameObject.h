@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeCastCache.h"
 
 namespace engine {
 
@@ -45,14 +46,14 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsPendingDestroy()) return typed;
+      if (auto* typed = TypeCastCache::Cast<T>(c.get()); typed && !c->IsPendingDestroy()) return typed;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_)
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsPendingDestroy()) found.push_back(typed);
+      if (auto* typed = TypeCastCache::Cast<T>(c.get()); typed && !c->IsPendingDestroy()) found.push_back(typed);
     return found;
   }
   // Depth first, this object first; inactive objects only when asked.
@@ -127,7 +128,7 @@ class GameObject final : public Object {
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
     for (const auto& c : components_)
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsPendingDestroy()) found.push_back(typed);
+      if (auto* typed = TypeCastCache::Cast<T>(c.get()); typed && !c->IsPendingDestroy()) found.push_back(typed);
     for (const auto& child : children_) child->CollectInChildren(found, includeInactive);
   }
   // Runs Awake/OnEnable/OnDisable for every component whose state no longer matches the hierarchy.

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/TypeCastCache.h"
+
 namespace engine {
 
 // Identity of a live engine object: a slot and the generation the slot had when the object took it.
@@ -37,7 +39,7 @@ class Object {
   static std::vector<T*> FindAllOfType() {
     std::vector<T*> found;
     ForEachLive([&](Object* object) {
-      if (auto* typed = dynamic_cast<T*>(object)) found.push_back(typed);
+      if (auto* typed = TypeCastCache::Cast<T>(object)) found.push_back(typed);
     });
     return found;
   }
