@@ -164,10 +164,19 @@ Polygon2D::Points Polygon2D::Translated(Points polygon, glm::vec2 by) {
 }
 
 float Polygon2D::SharedEdgeLength(const Points& a, const Points& b, float tolerance) {
+  // Edges that overlap lie within the tolerance of each other, so edges whose boxes stand further
+  // apart share nothing and are not measured (most pairs, on outlines of many points).
+  const float margin = 2 * tolerance;
+  const auto apart = [margin](glm::vec2 a0, glm::vec2 a1, glm::vec2 b0, glm::vec2 b1) {
+    return std::max(a0.x, a1.x) + margin < std::min(b0.x, b1.x) || std::max(b0.x, b1.x) + margin < std::min(a0.x, a1.x) ||
+           std::max(a0.y, a1.y) + margin < std::min(b0.y, b1.y) || std::max(b0.y, b1.y) + margin < std::min(a0.y, a1.y);
+  };
   float shared = 0;
   for (size_t i = 0; i < a.size(); ++i)
-    for (size_t j = 0; j < b.size(); ++j)
-      shared += CollinearOverlap(a[i], a[(i + 1) % a.size()], b[j], b[(j + 1) % b.size()], tolerance);
+    for (size_t j = 0; j < b.size(); ++j) {
+      const glm::vec2 a0 = a[i], a1 = a[(i + 1) % a.size()], b0 = b[j], b1 = b[(j + 1) % b.size()];
+      if (!apart(a0, a1, b0, b1)) shared += CollinearOverlap(a0, a1, b0, b1, tolerance);
+    }
   return shared;
 }
 

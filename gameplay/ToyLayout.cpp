@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <queue>
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
@@ -80,42 +79,60 @@ bool InRegion(const Region& region, glm::vec2 p) {
   return std::all_of(region.begin(), region.end(), [p](const HalfPlane& h) { return glm::dot(h.normal, p) <= h.offset; });
 }
 
-// Samples the part on a fine grid and counts the islands the samples form.
+// Samples the part on a fine grid and counts the islands the samples form (four-way neighbours).
+// A row's samples inside the part come as runs, and two runs of neighbouring rows that share a
+// column are one island; joining runs instead of flooding samples keeps this cheap, since every
+// recipe of the catalogue is checked when it loads.
 int Islands(const Polygon2D::Points& outline, const Region& region, const Polygon2D::Points& part) {
   glm::vec2 min, max;
   Polygon2D::Bounds(part, min, max);
   const int w = static_cast<int>((max.x - min.x) / kSampleStep) + 1, h = static_cast<int>((max.y - min.y) / kSampleStep) + 1;
-  std::vector<char> inside(static_cast<size_t>(w * h), 0);
+  struct Run {
+    int from, to;  // columns [from, to)
+    size_t parent;
+    int cells;
+  };
+  std::vector<Run> runs;
+  const auto root = [&runs](size_t r) {
+    while (runs[r].parent != r) {
+      runs[r].parent = runs[runs[r].parent].parent;
+      r = runs[r].parent;
+    }
+    return r;
+  };
   std::vector<float> crossings;
+  size_t previousRow = 0;  // the first run of the row below
   for (int y = 0; y < h; ++y) {
     // a row of samples shares its height, so the outline's crossings of it are found once
     Polygon2D::RowCrossings(outline, (min + glm::vec2(0.5f, y + 0.5f) * kSampleStep).y, crossings);
-    for (int x = 0; x < w; ++x) {
-      const glm::vec2 p = min + glm::vec2(x + 0.5f, y + 0.5f) * kSampleStep;
-      inside[static_cast<size_t>(y * w + x)] = Polygon2D::InsideOnRow(crossings, p.x) && InRegion(region, p);
+    const size_t thisRow = runs.size();
+    const auto inside = [&](int column) {
+      const glm::vec2 p = min + glm::vec2(column + 0.5f, y + 0.5f) * kSampleStep;
+      return Polygon2D::InsideOnRow(crossings, p.x) && InRegion(region, p);
+    };
+    for (int x = 0; x < w;) {
+      if (!inside(x)) {
+        ++x;
+        continue;
+      }
+      int to = x + 1;
+      while (to < w && inside(to)) ++to;
+      const size_t self = runs.size();
+      runs.push_back({x, to, self, to - x});
+      for (size_t below = previousRow; below < thisRow; ++below) {
+        if (runs[below].to <= x || runs[below].from >= to) continue;
+        const size_t a = root(self), b = root(below);
+        if (a == b) continue;
+        runs[b].parent = a;
+        runs[a].cells += runs[b].cells;
+      }
+      x = to;
     }
+    previousRow = thisRow;
   }
   int islands = 0;
-  for (int start = 0; start < w * h; ++start) {
-    if (inside[static_cast<size_t>(start)] != 1) continue;
-    int cells = 0;
-    std::queue<int> open;
-    open.push(start);
-    inside[static_cast<size_t>(start)] = 2;
-    while (!open.empty()) {
-      const int c = open.front();
-      open.pop();
-      ++cells;
-      const int cx = c % w, cy = c / w;
-      for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-        const int nx = cx + dx, ny = cy + dy;
-        if (nx < 0 || ny < 0 || nx >= w || ny >= h || inside[static_cast<size_t>(ny * w + nx)] != 1) continue;
-        inside[static_cast<size_t>(ny * w + nx)] = 2;
-        open.push(ny * w + nx);
-      }
-    }
-    if (cells > 4) ++islands;  // slivers of a sample or two are rounding, not islands
-  }
+  for (size_t r = 0; r < runs.size(); ++r)
+    if (runs[r].parent == r && runs[r].cells > 4) ++islands;  // slivers of a sample or two are rounding, not islands
   return islands;
 }
 
@@ -140,9 +157,19 @@ void PlaceBubbles(const LevelRecipe& recipe, ToyLayout& layout) {
     layout.errors.push_back(fmt::format("lattice: spacing must be at least {}, radius and height positive", kFinestSpacing));
     return;
   }
+  // a point outside a part's box lies outside the part: only the box is tested for most pairs
+  std::vector<std::pair<glm::vec2, glm::vec2>> boxes;
+  for (const ToyLayout::Part& part : layout.parts) {
+    glm::vec2 min, max;
+    Polygon2D::Bounds(part.outline, min, max);
+    boxes.emplace_back(min, max);
+  }
   for (const glm::vec2& p : Lattice(recipe, layout.outline))
-    for (ToyLayout::Part& part : layout.parts) {
+    for (size_t i = 0; i < layout.parts.size(); ++i) {
+      ToyLayout::Part& part = layout.parts[i];
       const glm::vec2 local = p - part.center;
+      const auto& [min, max] = boxes[i];
+      if (local.x < min.x || local.y < min.y || local.x > max.x || local.y > max.y) continue;
       if (Polygon2D::Contains(part.outline, local) &&
           Polygon2D::DistanceToEdges(part.outline, local) >= recipe.bubbleRadius + kBubbleMargin)
         part.bubbles.push_back(local);
