@@ -1,5 +1,7 @@
 #include "gameplay/ToyBlueprint.h"
 
+#include <algorithm>
+
 #include "content/SkinLook.h"
 #include "engine/render/MeshBuilder.h"
 #include "gameplay/ToyMeshes.h"
@@ -51,8 +53,43 @@ std::shared_ptr<ToyBlueprint> ToyBlueprint::Plan(LevelRecipe recipe, engine::Dat
   return blueprint;
 }
 
+namespace {
+// The blueprints that hold geometry now (main thread); the catalogue owns them.
+std::vector<std::weak_ptr<ToyBlueprint>>& WithGeometry() {
+  static std::vector<std::weak_ptr<ToyBlueprint>> blueprints;
+  return blueprints;
+}
+
+template <class T>
+bool OnlyHere(const std::vector<std::shared_ptr<T>>& held) {
+  return std::all_of(held.begin(), held.end(), [](const auto& p) { return !p || p.use_count() == 1; });
+}
+}  // namespace
+
+bool ToyBlueprint::ReleaseGeometryIfUnused() {
+  if (!HasGeometry()) return false;
+  if (!OnlyHere(partMeshes) || !OnlyHere(partColliders) || !OnlyHere(zoneSheets) || board.use_count() > 1 ||
+      bubble.use_count() > 1)
+    return false;
+  partMeshes.clear();
+  partColliders.clear();
+  zoneSheets.clear();
+  board.reset();
+  bubble.reset();
+  return true;
+}
+
+void ToyBlueprint::ReleaseUnusedGeometry() {
+  std::erase_if(WithGeometry(), [](const std::weak_ptr<ToyBlueprint>& entry) {
+    const std::shared_ptr<ToyBlueprint> blueprint = entry.lock();
+    return !blueprint || blueprint->ReleaseGeometryIfUnused();
+  });
+}
+
 void ToyBlueprint::MakeGeometry() {
   if (HasGeometry()) return;
+  ReleaseUnusedGeometry();
+  WithGeometry().push_back(weak_from_this());
   const LevelRecipe& r = recipe;
   const ToyMeshes::PieceShape shape{.depth = r.depth,
                                     .bevel = std::min(r.depth * 0.4f, 0.09f),
@@ -62,7 +99,6 @@ void ToyBlueprint::MakeGeometry() {
   for (const ToyLayout::Part& part : layout.parts) {
     auto piece = ToyMeshes::Piece(part.outline, part.bubbles, shape);
     partColliders.push_back(ToyMeshes::ColliderData(*piece));
-    partTrees.push_back(engine::TriangleBvh::Shared(partColliders.back()));
     partMeshes.push_back(std::move(piece));
     zoneSheets.push_back(ToyMeshes::Sheet(Polygon2D::Inset(part.outline, kZoneSeam)));
   }

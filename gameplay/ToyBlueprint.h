@@ -4,23 +4,23 @@
 
 #include "engine/core/DataAsset.h"
 #include "engine/core/MeshData.h"
-#include "engine/physics/TriangleBvh.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "gameplay/LevelRecipe.h"
 #include "gameplay/ToyLayout.h"
 
 // Everything a level template is built from, shared by every instance: the worked-out layout and
-// the materials, made when the recipe is loaded, and the meshes, colliders and ray trees, made when
-// the first level is about to be built from it (most recipes of a catalogue are never played in a
-// session, and their geometry is most of the work and memory).
-struct ToyBlueprint {
+// the materials, made when the recipe is loaded, and the meshes and colliders, made when the first
+// level is about to be built from it (most recipes of a catalogue are never played in a session,
+// and their geometry is most of the work and memory). The colliders' ray trees come with the first
+// ray that reaches a piece and go with the level. Geometry that no living level uses any more is
+// let go when another toy's geometry is made, so a long session holds the toys in play (and the one
+// made ahead), not every toy it has played.
+struct ToyBlueprint : std::enable_shared_from_this<ToyBlueprint> {
   LevelRecipe recipe;
   ToyLayout layout;
   std::vector<std::shared_ptr<engine::Mesh>> partMeshes;
-  std::vector<std::shared_ptr<const engine::MeshData>> partColliders;
-  // their ray trees, held here so that every level made from the recipe finds them built
-  std::vector<std::shared_ptr<const engine::TriangleBvh>> partTrees;
+  std::vector<std::shared_ptr<const engine::MeshData>> partColliders;  // the pieces' outlines and sockets, for rays
   std::vector<std::shared_ptr<engine::Mesh>> zoneSheets;
   std::vector<std::shared_ptr<engine::Material>> partMaterials;
   std::shared_ptr<engine::Mesh> bubble;
@@ -39,6 +39,13 @@ struct ToyBlueprint {
   // The layout and materials; null, with the reasons in error, when the recipe cannot make a level.
   static std::shared_ptr<ToyBlueprint> Plan(LevelRecipe recipe, engine::DataAsset* sounds, std::string& error);
   bool HasGeometry() const { return bubble != nullptr; }
-  // The meshes, colliders and trees of a planned blueprint; nothing when they are made already.
+  // The meshes and colliders of a planned blueprint; nothing when they are made already. Lets go
+  // of the geometry of every other blueprint that no level uses any more.
   void MakeGeometry();
+  // Lets go of the geometry when nothing but this blueprint holds any of it (no level made from it
+  // is alive); true when it did. It is made again for the next level built from it.
+  bool ReleaseGeometryIfUnused();
+
+ private:
+  static void ReleaseUnusedGeometry();
 };

@@ -226,10 +226,9 @@ std::shared_ptr<engine::Mesh> ToyMeshes::Sheet(const Polygon2D::Points& outline)
 }
 
 std::shared_ptr<const engine::MeshData> ToyMeshes::ColliderData(const engine::Mesh& mesh) {
+  // rays need the triangles only: the normals and uvs stay with the drawn mesh
   auto data = std::make_shared<engine::MeshData>();
   data->vertices = mesh.Positions();
-  data->normals = mesh.Normals();
-  data->uvs = mesh.Uvs();
   data->indices = mesh.Indices();
   return data;
 }

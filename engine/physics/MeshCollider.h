@@ -17,7 +17,10 @@ class MeshCollider final : public Collider {
   // collider then has no mesh and hits nothing. Returns whether the mesh was taken.
   bool SetSharedMesh(std::shared_ptr<const MeshData> mesh);
 
-  Bounds LocalBounds() const override { return bvh_ ? bvh_->RootBounds() : Bounds(); }
+  Bounds LocalBounds() const override { return bounds_; }
+  // The ray tree, once a ray has reached the mesh's box: most colliders of a level are never
+  // tested (the broad phase turns the rays away), so they never pay for a tree. Null before.
+  const TriangleBvh* Tree() const { return bvh_.get(); }
   // Field "mesh": {"vertices": [x, y, z, ...], "indices": [i, j, k, ...]}.
   // The authored fields, declared once: "mesh" {vertices, triangles}.
   static const FieldTable<MeshCollider>& Fields();
@@ -29,7 +32,8 @@ class MeshCollider final : public Collider {
 
  private:
   std::shared_ptr<const MeshData> mesh_;
-  std::shared_ptr<const TriangleBvh> bvh_;  // shared by every collider of the same mesh
+  Bounds bounds_;  // of the triangles' corners, as the tree's root would have them
+  mutable std::shared_ptr<const TriangleBvh> bvh_;  // shared by every collider of the same mesh
 };
 
 }  // namespace engine

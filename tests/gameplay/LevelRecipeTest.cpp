@@ -330,7 +330,7 @@ TEST_F(RecipeAssetTest, AToysGeometryIsMadeWhenItsFirstLevelIsBuiltAndSharedByTh
   engine::GameObject* first = level->Instantiate();
   ASSERT_TRUE(blueprint.HasGeometry());
   EXPECT_EQ(blueprint.partMeshes.size(), 2u);
-  EXPECT_EQ(blueprint.partTrees.size(), 2u);
+  EXPECT_EQ(blueprint.partColliders.size(), 2u);
   const auto meshes = colliderMeshes(*first);
   ASSERT_EQ(meshes.size(), 2u);
   EXPECT_NE(meshes[0], nullptr);
@@ -338,6 +338,55 @@ TEST_F(RecipeAssetTest, AToysGeometryIsMadeWhenItsFirstLevelIsBuiltAndSharedByTh
   level->PrepareGeometry();  // made already: nothing changes
   EXPECT_EQ(blueprint.bubble, bubble);
   EXPECT_EQ(colliderMeshes(*level->Instantiate()), meshes);
+}
+
+// A long session must not hold the geometry of every toy it played: a toy's meshes go once no
+// level made from it lives, when the next toy's are made, and come back when it is built again.
+TEST_F(RecipeAssetTest, AToysGeometryGoesOnceNoLevelUsesItAndComesBackWhenBuiltAgain) {
+  Write("Levels/Heart", R"({"type": "LevelRecipe", "fields": {"name": "Heart", "outline": "heart", "size": 3,
+      "cut": {"kind": "vertical", "at": [0]}, "tray": [[-1.5, -2.6], [1.5, -2.6]], "crystals": 3}})");
+  Write("Levels/Circle", R"({"type": "LevelRecipe", "fields": {"name": "Circle", "outline": "circle",
+      "tray": [[0, -2.6]], "crystals": 1}})");
+  auto load = [&](const char* path) {
+    return dynamic_cast<LevelRecipeTemplate*>(engine.Assets().Load<engine::ObjectTemplate>(path));
+  };
+  LevelRecipeTemplate* heart = load("Levels/Heart");
+  LevelRecipeTemplate* circle = load("Levels/Circle");
+  ASSERT_TRUE(heart && circle);
+  const ToyBlueprint& heartToy = *heart->Blueprint();
+  const ToyBlueprint& circleToy = *circle->Blueprint();
+
+  engine::GameObject* playing = heart->Instantiate();
+  circle->PrepareGeometry();  // made ahead while the heart is played: the heart keeps its own
+  EXPECT_TRUE(heartToy.HasGeometry());
+  EXPECT_TRUE(circleToy.HasGeometry());
+
+  engine::GameObject::Destroy(playing);
+  engine.Step();
+  engine::GameObject* next = circle->Instantiate();  // made already: nothing is let go yet
+  EXPECT_TRUE(heartToy.HasGeometry());
+  heart->PrepareGeometry();  // kept, so nothing is made and nothing let go
+  EXPECT_TRUE(circleToy.HasGeometry());
+
+  engine::GameObject::Destroy(next);
+  engine.Step();
+  engine::GameObject* again = circle->Instantiate();
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(circleToy.HasGeometry());
+  Write("Levels/Square", R"({"type": "LevelRecipe", "fields": {"name": "Square", "outline": "circle", "size": 2,
+      "tray": [[0, -2.6]], "crystals": 1}})");
+  load("Levels/Square")->PrepareGeometry();  // a third toy: the unused heart goes, the circle in play stays
+  EXPECT_FALSE(heartToy.HasGeometry());
+  EXPECT_TRUE(heartToy.partMeshes.empty());
+  EXPECT_TRUE(circleToy.HasGeometry());
+  EXPECT_EQ(heartToy.layout.parts.size(), 2u);  // the layout and materials stay
+  EXPECT_EQ(heartToy.partMaterials.size(), 2u);
+
+  engine::GameObject* back = heart->Instantiate();
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(heartToy.HasGeometry());
+  EXPECT_EQ(back->GetComponent<LevelController>()->ContainerPopIts().size(), 2u);
+  EXPECT_EQ(back->GetComponentsInChildren<engine::MeshCollider>(true).size(), 2u);
 }
 
 TEST_F(RecipeAssetTest, APoolLeavesABrokenRecipeOutOfItsDraws) {

@@ -184,6 +184,24 @@ TEST_F(RaycastTest, CollidersOfOneMeshShareItsTreeAndEachMeshIsHitWhereItIs) {
   }
 }
 
+// Only the pieces a ray reaches pay for a tree; the box the broad phase reads is the tree's own.
+TEST_F(RaycastTest, AMeshGetsItsTreeWithTheFirstRayThatReachesIt) {
+  MeshCollider* left = AddMesh("left", {0, 0, 5}, WavySheet(8));
+  MeshCollider* right = AddMesh("right", {20, 0, 5}, WavySheet(6));
+  EXPECT_EQ(left->Tree(), nullptr);
+  EXPECT_FALSE(left->LocalBounds().IsEmpty());
+  EXPECT_EQ(FirstHit(Ray({4, 4, -10}, kForward)), "left");
+  ASSERT_NE(left->Tree(), nullptr);
+  EXPECT_EQ(right->Tree(), nullptr) << "the ray never came near it";
+  ExpectNear(left->LocalBounds().min, left->Tree()->RootBounds().min, 0);
+  ExpectNear(left->LocalBounds().max, left->Tree()->RootBounds().max, 0);
+  EXPECT_EQ(FirstHit(Ray({24, 4, -10}, kForward)), "right");
+  EXPECT_NE(right->Tree(), nullptr);
+  left->SetSharedMesh(OneTriangle());  // a new shape: its tree waits for the next ray again
+  EXPECT_EQ(left->Tree(), nullptr);
+  EXPECT_EQ(FirstHit(Ray({0.2f, 0.2f, -10}, kForward)), "left");
+}
+
 TEST_F(RaycastTest, SkipsCollidersThatAreSwitchedOff) {
   struct Way {
     const char* name;
