@@ -10,11 +10,14 @@
 #include "content/LevelData.h"
 #include "content/PlayerData.h"
 #include "engine/async/Delay.h"
+#include "engine/async/RoutineRunner.h"
+#include "engine/async/RoutineWaits.h"
 #include "engine/async/Task.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectTemplate.h"
 #include "gameplay/LevelController.h"
+#include "gameplay/LevelRecipeTemplate.h"
 #include "gameplay/ILevelProgress.h"
 #include "ui_framework/GameUiManager.h"
 #include "publisher/GameAnalytics.h"
@@ -22,6 +25,7 @@
 
 namespace {
 constexpr int kPanelPollMs = 100;
+constexpr double kPrepareNextAfter = 0.3;  // seconds into a level
 
 
 engine::Task<> InterstitialAfterPanels(engine::Ref<LevelManager> manager) {
@@ -116,9 +120,21 @@ void LevelManager::GenerateLevel() {
                                                                                 : m_levelData->GetLevelToIndex(number);
   const std::string what = "level " + std::to_string(number);
   if (!Instantiate(chosen, what.c_str())) return;
+  engine::StartRoutine(*this, PrepareNextLevel(engine::Ref<LevelManager>(this), number));
   m_currentLevel->Init(true, true);
   if (m_levelProgress) m_levelProgress->NowSingleLevelReward();
   LevelFlowEvents::OnLevelStarted.Raise(player ? player->Level() : 1);
+}
+
+engine::Routine LevelManager::PrepareNextLevel(engine::Ref<LevelManager> self, int listIndex) {
+  co_await engine::WaitSeconds(kPrepareNextAfter);
+  if (!self || !self->m_levelData) co_return;
+  // the catalogue's own entry, read quietly and without drawing a variant: a level beyond the list
+  // is a random draw made when it is reached
+  const std::vector<LevelInfos>& levels = self->m_levelData->m_levels;
+  if (listIndex < 0 || listIndex >= static_cast<int>(levels.size())) co_return;
+  if (const auto* next = dynamic_cast<const LevelRecipeTemplate*>(levels[static_cast<size_t>(listIndex)].m_selectLevel))
+    next->PrepareGeometry();
 }
 
 void LevelManager::GenerateBonusLevel(const LevelBonusItemInfo& levelBonusItemInfo, bool isInitCrystal,

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/async/Routine.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -46,6 +47,9 @@ class LevelManager : public engine::Component, public engine::di::Injectable {
   void OnEnable() override;
 
  private:
+  // In the calm after a level starts (its parts still drop into the tray), the level that comes
+  // next by number gets its geometry made, so that building it later costs only its objects.
+  static engine::Routine PrepareNextLevel(engine::Ref<LevelManager> self, int listIndex);
   void LaunchInterstitialAttempt();
   void DestroyCurrentLevel();
   // The interstitial attempt and the end of the current level; false when there is no catalogue.

@@ -3,6 +3,7 @@
 #include "LevelFixture.h"
 #include "gameplay/ILevelProgress.h"
 #include "gameplay/LevelBonusController.h"
+#include "gameplay/LevelRecipeTemplate.h"
 #include "engine/core/Log.h"
 #include "publisher/PublisherRuntime.h"
 #include "publisher/TesseraSdk.h"
@@ -136,6 +137,40 @@ TEST_F(LevelFlowTest, NextLevelIsWrittenBeforeTheTemplateIsChosen) {
   EXPECT_NE(manager->CurrentLevel(), first);
   engine.Step();
   EXPECT_EQ(engine::GameObject::FindObjectsOfType<LevelController>().size(), 1u);
+}
+
+// The next level's toy is made in the calm after a level starts; the last level of the list has
+// none after it, and a level built from a prepared toy is whole.
+TEST_F(LevelFlowTest, TheNextLevelsToyIsMadeAheadSoonAfterALevelStarts) {
+  std::vector<LevelRecipeTemplate*> toys;
+  for (const char* shape : {"circle", "heart"}) {
+    LevelRecipe recipe;
+    recipe.name = shape;
+    recipe.outlineShape = shape;
+    recipe.size = 3;
+    recipe.toyCenter = {0, 1.2f};
+    recipe.tray = {{0, -2.6f}};
+    auto toy = std::make_unique<LevelRecipeTemplate>();
+    std::string error;
+    ASSERT_TRUE(toy->Prepare(recipe, nullptr, error)) << error;
+    toys.push_back(engine.Assets().Add(std::string("Levels/") + shape, std::move(toy)));
+  }
+  catalogue->m_levels = {{nullptr, toys[0], "circle"}, {nullptr, toys[1], "heart"}};
+  manager->GenerateLevel();
+  EXPECT_TRUE(toys[0]->Blueprint()->HasGeometry());
+  EXPECT_FALSE(toys[1]->Blueprint()->HasGeometry());
+  engine.StepFrames(2);
+  EXPECT_FALSE(toys[1]->Blueprint()->HasGeometry()) << "the level's own first frames come first";
+  Settle(0.5);
+  EXPECT_TRUE(toys[1]->Blueprint()->HasGeometry());
+
+  manager->GenerateNextLevel();
+  ASSERT_NE(manager->CurrentLevel(), nullptr);
+  EXPECT_EQ(manager->CurrentLevel()->GetGameObject().Name(), "Level heart");
+  EXPECT_EQ(Parts().size(), 1u);
+  EXPECT_FALSE(Bubbles().empty());
+  Settle(0.5);  // nothing after the last level of the list
+  EXPECT_EQ(player->Level(), 2);
 }
 
 TEST_F(LevelFlowTest, CrystalsGoToDistinctBubbles) {
