@@ -19,7 +19,6 @@
 #include "screens/MilestoneItem.h"
 #include "screens/NetworkErrorPanel.h"
 #include "screens/PickUpItem.h"
-#include "screens/PlaceholderPanel.h"
 #include "screens/ProgressWithRanksAndSimplesPanel.h"
 #include "screens/ProgressWithRanksPanel.h"
 #include "screens/RankCollectionItemLocked.h"
@@ -46,7 +45,6 @@
 
 void RegisterScreensTypes() {
   Vantorel::Core::Ui::RegisterUiFrameworkTypes();
-  engine::TypeRegistry::RegisterComponent<PlaceholderPanel>("PlaceholderPanel");
   engine::TypeRegistry::RegisterComponent<LoadingManager>("LoadingManager");
   engine::TypeRegistry::RegisterComponent<SettingsToggle>("SettingsToggle");
   engine::TypeRegistry::RegisterComponent<SettingsPanel>("SettingsPanel");
@@ -80,7 +78,6 @@ void RegisterScreensTypes() {
   engine::TypeRegistry::RegisterComponent<SimpleCollectionItemLocked>("SimpleCollectionItemLocked");
   engine::TypeRegistry::RegisterComponent<CollectionItemGroup>("CollectionItemGroup");
   engine::TypeRegistry::RegisterComponent<SimpleCollectionPanel>("SimpleCollectionPanel");
-  PlaceholderPanel::RegisterOperations();
   GamePanel::RegisterOperations();
   SimpleEvent::RegisterOperations();
   SettingsButton::RegisterOperations();

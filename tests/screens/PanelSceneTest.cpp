@@ -201,7 +201,7 @@ TEST_F(PanelSceneTest, AFaultInAPanelSceneNamesFileObjectAndFieldAndShowsNothing
   const std::string file = ::testing::TempDir() + "BrokenPanel.json";
   {
     std::ofstream out(file);
-    out << R"({"objects": [{"name": "BrokenPanel", "components": [{"type": "PlaceholderPanel"}],
+    out << R"({"objects": [{"name": "BrokenPanel", "components": [{"type": "SettingsPanel"}],
       "children": [{"name": "Dummy", "components": [{"type": "SafeArea", "m_topNotSafeAreaMultiplier": "high"}]}]}]})";
   }
   engine.Scenes().RegisterFile("BrokenPanel", file);
