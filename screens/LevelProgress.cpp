@@ -1,5 +1,6 @@
 #include "screens/LevelProgress.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/DataManager.h"
@@ -37,6 +38,9 @@ std::string RankIcon() {
   const LevelHallFameItem* rank = player ? player->GetCurrentRank() : nullptr;
   return rank ? rank->m_rankReward.m_iconRankWithoutStars : std::string();
 }
+
+// A pop past the stretch's target stores a progress above 1; the bar still ends at its track's end.
+float BarWidth(float fullWidth, float progress) { return fullWidth * std::clamp(progress, 0.0f, 1.0f); }
 
 std::string LevelText() {
   PlayerData* player = Game::DataManager::CurrentPlayerData();
@@ -91,7 +95,7 @@ void LevelProgress::Init() {
   if (engine::ui::Image* alone = rankImageNoNext.Get()) alone->GetGameObject().SetActive(!hasNext);
   if (engine::ui::Image* bar = progressImage.Get()) {
     auto& rect = engine::ui::RectTransform::Of(bar->GetGameObject());
-    rect.SetSizeDelta({fullWidth * (hallFame ? hallFame->ProgressValue() : 0), rect.SizeDelta().y});
+    rect.SetSizeDelta({BarWidth(fullWidth, hallFame ? hallFame->ProgressValue() : 0), rect.SizeDelta().y});
   }
 }
 
@@ -99,7 +103,7 @@ void LevelProgress::ChangeProgress(float val) {
   engine::ui::Image* bar = progressImage.Get();
   if (!bar) return;
   auto& rect = engine::ui::RectTransform::Of(bar->GetGameObject());
-  engine::ui::UiTweens::SizeDelta(rect, {fullWidth * val, rect.SizeDelta().y}, kBarTime);
+  engine::ui::UiTweens::SizeDelta(rect, {BarWidth(fullWidth, val), rect.SizeDelta().y}, kBarTime);
 }
 
 void LevelProgress::UpdateRank() { ShowPicture(rankImage.Get(), RankIcon()); }
