@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/ShellConfig.h"
 
 namespace app {
 
@@ -25,6 +26,7 @@ struct AppOptions {
   int height = 960;
   bool fullscreen = false;
   bool openGlEs = false;  // draw through OpenGL ES 3.0, as the phones do
+  engine::Multisampling multisampling = engine::Multisampling::Auto;
   std::optional<SafeAreaInsets> safeArea;
   std::optional<int> frames;  // run this many frames, then quit
   std::string screenshot;     // PNG of the last frame

@@ -95,11 +95,12 @@ std::string PanelNames() {
 }
 bool LogLevelName(std::string_view text) { return text == "info" || text == "warning" || text == "error"; }
 bool AdsModeName(std::string_view text) { return text == "none" || text == "simulated"; }
+bool MultisamplingName(std::string_view text) { return text == "auto" || text == "on" || text == "off"; }
 bool BotChoiceName(std::string_view text) { return text == "skip" || text == "buy" || text == "ad" || text == "mix"; }
 
 // Values as CLI11 reads them, before they are turned into options.
 struct RawValues {
-  std::string size, safeArea, logLevel = "info", ads;
+  std::string size, safeArea, logLevel = "info", ads, msaa;
   std::vector<std::string> sets;
   int frames = 0, autoplay = 0, bonus = 0, screenshotAt = 0;
   std::uint64_t seed = 0;
@@ -111,6 +112,7 @@ void Declare(CLI::App& cli, AppOptions& o, RawValues& raw) {
   cli.add_option("--size", raw.size, "window size in pixels (default 540x960)")->type_name("WxH")->check(Check("WxH, e.g. 540x960", ValidSize));
   cli.add_flag("--fullscreen", o.fullscreen, "fill the screen");
   cli.add_flag("--gles", o.openGlEs, "draw through OpenGL ES 3.0 and the phones' shaders (falls back to 3.3 core)")->envname("POP_GLES");
+  cli.add_option("--msaa", raw.msaa, "smooth edges with four samples a pixel: on, off, or auto (on, except on a software rasterizer; on for --screenshot and --store-screenshots)")->type_name("auto|on|off")->check(Check("auto, on or off", MultisamplingName));
   cli.add_option("--safe-area", raw.safeArea, "simulate a notch: safe-area insets in pixels")->type_name("L,T,R,B")->check(Check("four pixel counts L,T,R,B", ValidInsets));
   cli.add_option("--frames", raw.frames, "run N frames, then quit")->type_name("N")->check(Check("a whole number of 1 or more", PositiveInt));
   CLI::Option* screenshot = cli.add_option("--screenshot", o.screenshot, "write a PNG of the last frame")->type_name("FILE")->check(Check("a file name", NotEmpty));
@@ -144,6 +146,8 @@ void Convert(const CLI::App& cli, const RawValues& raw, AppOptions& o) {
   if (cli.count("--seed")) o.seed = raw.seed;
   engine::Log::ParseLevel(raw.logLevel, o.logLevel);
   for (const std::string& set : raw.sets) SplitSetting(set, o.settingOverrides.emplace_back());
+  if (raw.msaa == "on") o.multisampling = engine::Multisampling::On;
+  if (raw.msaa == "off") o.multisampling = engine::Multisampling::Off;
   if (!raw.ads.empty()) o.ads = raw.ads == "simulated" ? AdsMode::Simulated : AdsMode::None;
   if (cli.count("--autoplay")) o.autoplayLevels = raw.autoplay;
   if (cli.count("--bonus")) o.bonusLevel = raw.bonus;

@@ -21,6 +21,10 @@ engine::ShellConfig GameRunner::MakeShellConfig(const AppOptions& options) {
   config.height = options.height;
   config.fullscreen = options.fullscreen;
   config.openGlEs = options.openGlEs;
+  config.multisampling = options.multisampling;
+  // Pictures are for looking at: they get smooth edges even where a player would not.
+  const bool picture = !options.screenshot.empty() || !options.storeScreenshots.empty();
+  if (picture && config.multisampling == engine::Multisampling::Auto) config.multisampling = engine::Multisampling::On;
   if (options.safeArea) {
     const SafeAreaInsets& in = *options.safeArea;
     config.safeAreaInsets = engine::ScreenInsets{in.left, in.top, in.right, in.bottom};

@@ -9,6 +9,7 @@
 #include "engine/core/FileSource.h"
 #include "engine/core/Log.h"
 #include "engine/platform/SdlAppFacts.h"
+#include "engine/render/GlDriverKind.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/RenderService.h"
 
@@ -105,14 +106,26 @@ bool SdlShell::OpenWindow(const ShellConfig& config, std::string& error) {
 }
 
 bool SdlShell::CreateWindowAndContext(const ShellConfig& config, std::string& error) {
-  if (CreateWindowAndContext(config, kSamples, error)) return true;
+  if (config.multisampling == Multisampling::Off) return CreateWindowAndContext(config, 0, false, error);
+  if (config.multisampling == Multisampling::Auto && !kPhone) {
+    // The driver is known only once a context exists: a software rasterizer keeps this first, hidden
+    // window of one sample; a GPU gets a new one with four.
+    if (!CreateWindowAndContext(config, 0, true, error)) return false;
+    const std::string renderer = CurrentRendererName();
+    if (GlDriverKind::IsSoftware(renderer)) {
+      Log::Info("software rasterizer (" + renderer + "): edges are drawn with one sample a pixel (--msaa on smooths them)");
+      SDL_ShowWindow(window_);
+      return true;
+    }
+  }
+  if (CreateWindowAndContext(config, kSamples, false, error)) return true;
   // No multisampled pixel format here: the same window with one sample a pixel.
   Log::Info("no " + std::to_string(kSamples) + "x multisampling (" + error + "); edges are drawn without it");
   error.clear();
-  return CreateWindowAndContext(config, 0, error);
+  return CreateWindowAndContext(config, 0, false, error);
 }
 
-bool SdlShell::CreateWindowAndContext(const ShellConfig& config, int samples, std::string& error) {
+bool SdlShell::CreateWindowAndContext(const ShellConfig& config, int samples, bool hidden, std::string& error) {
   if (context_) SDL_GL_DeleteContext(context_);
   context_ = nullptr;
   if (window_) SDL_DestroyWindow(window_);  // the context attributes are taken when the window is made
@@ -120,6 +133,7 @@ bool SdlShell::CreateWindowAndContext(const ShellConfig& config, int samples, st
   SetContextAttributes(flavour_, samples);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (hidden) flags |= SDL_WINDOW_HIDDEN;
   window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
                              config.height, flags);
   if (!window_) {
@@ -134,6 +148,13 @@ bool SdlShell::CreateWindowAndContext(const ShellConfig& config, int samples, st
   return true;
 }
 
+std::string SdlShell::CurrentRendererName() {
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(GL_RENDERER) : nullptr;
+  return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+
 bool SdlShell::CreateRenderer(std::string& error) {
   std::unique_ptr<GlRenderer> renderer =
       GlRenderer::Create([](const char* name) { return SDL_GL_GetProcAddress(name); }, error, flavour_);
@@ -143,7 +164,9 @@ bool SdlShell::CreateRenderer(std::string& error) {
   }
   int samples = 0;
   SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
-  Log::Info("OpenGL " + renderer->DriverDescription() + ", " + std::to_string(std::max(samples, 1)) + " samples a pixel");
+  samples = std::max(samples, 1);
+  Log::Info("OpenGL " + renderer->DriverDescription() + ", " + std::to_string(samples) + (samples == 1 ? " sample" : " samples") +
+            " a pixel");
   engine_->Service<RenderService>().SetRenderer(std::move(renderer));
   return true;
 }

@@ -35,7 +35,8 @@ class SdlShell final : public AppShell {
   bool OpenWindow(const ShellConfig& config, std::string& error);
   // With four samples a pixel where the driver offers them, else with one.
   bool CreateWindowAndContext(const ShellConfig& config, std::string& error);
-  bool CreateWindowAndContext(const ShellConfig& config, int samples, std::string& error);
+  bool CreateWindowAndContext(const ShellConfig& config, int samples, bool hidden, std::string& error);
+  static std::string CurrentRendererName();  // of the current context
   bool CreateRenderer(std::string& error);
   // Android: the APK's folders are listed by its asset manager (FileSource's package lister).
   static void ListPackageFolders();

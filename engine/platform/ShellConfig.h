@@ -11,6 +11,10 @@ struct ScreenInsets {
   int left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// Edge smoothing by several samples a pixel. Auto turns it on except on a software rasterizer, where
+// four samples cost about a quarter of a second at start and four times the pixel work each frame.
+enum class Multisampling { Auto, On, Off };
+
 // How the application shell opens: the window (or the headless screen) and the data folder.
 struct ShellConfig {
   std::string title = "Pop Puzzle";
@@ -22,6 +26,7 @@ struct ShellConfig {
   bool offline = false;
   // Draw through OpenGL ES 3.0 and the phones' shaders, as a phone does (always so on a phone).
   bool openGlEs = false;
+  Multisampling multisampling = Multisampling::Auto;
   // Headless only: draw real pixels into an offscreen OpenGL framebuffer (for screenshots) instead
   // of drawing nothing.
   bool drawOffscreen = false;

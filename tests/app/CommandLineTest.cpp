@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/CommandLine.h"
+#include "app/GameRunner.h"
 
 namespace app::test {
 namespace {
@@ -96,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"set_without_equals", {"--set", "volume"}, "volume"},
                       BadCase{"set_without_key", {"--set", "=3"}, "=3"},
                       BadCase{"ads_unknown", {"--ads", "always"}, "always"},
+                      BadCase{"msaa_unknown", {"--msaa", "8"}, "--msaa"},
                       BadCase{"url_without_scheme", {"--probe-url", "example.com"}, "example.com"},
                       BadCase{"url_other_scheme", {"--remote-settings", "file:///etc/passwd"}, "file:///etc/passwd"},
                       BadCase{"autoplay_negative", {"--autoplay", "-2"}, "--autoplay"},
@@ -119,6 +121,27 @@ TEST(CommandLineTest, AdvertisementsAreSimulatedOnlyForAPlayerInTheWindowUnlessA
     const CommandLine::Result result = CommandLine::Parse(c.args);
     ASSERT_TRUE(result.run) << result.output;
     EXPECT_EQ(result.options.EffectiveAds(), c.expected) << ::testing::PrintToString(c.args);
+  }
+}
+
+TEST(CommandLineTest, EdgesAreSmoothedByTheDriverKindUnlessAskedForAndAlwaysInPictures) {
+  using engine::Multisampling;
+  struct Case {
+    std::vector<std::string> args;
+    Multisampling expected;
+  };
+  const Case cases[] = {
+      {{}, Multisampling::Auto},
+      {{"--msaa", "off"}, Multisampling::Off},
+      {{"--msaa", "on"}, Multisampling::On},
+      {{"--screenshot", "shot.png"}, Multisampling::On},
+      {{"--store-screenshots", "shots"}, Multisampling::On},
+      {{"--screenshot", "shot.png", "--msaa", "off"}, Multisampling::Off},
+  };
+  for (const Case& c : cases) {
+    const CommandLine::Result result = CommandLine::Parse(c.args);
+    ASSERT_TRUE(result.run) << result.output;
+    EXPECT_EQ(GameRunner::MakeShellConfig(result.options).multisampling, c.expected) << ::testing::PrintToString(c.args);
   }
 }
 
