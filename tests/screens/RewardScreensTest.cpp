@@ -199,6 +199,64 @@ INSTANTIATE_TEST_SUITE_P(Offers, CrystalTargetTest,
                                          CrystalTargetCase{"Shop", GameScenes::ShopPanel, TypeReward::Shop}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A skin's picture stays on the tile or cell it is shown on, whichever kind of skin it is and
+// however it is turned.
+struct PictureFitCase {
+  const char* name;
+  bool popIt;
+};
+void PrintTo(const PictureFitCase& c, std::ostream* os) { *os << c.name; }
+
+class PictureFitTest : public RewardScreensFixture, public testing::WithParamInterface<PictureFitCase> {
+ protected:
+  // The outer 28 units of the card picture under tiles and cells are its drop shadow.
+  static constexpr float kCardShadow = 28;
+  engine::Rect Face(const std::string& path) {
+    const auto& rect = engine::ui::RectTransform::Of(*Find(path));
+    const engine::Rect world = rect.WorldRect();
+    const float inset = kCardShadow * world.width / rect.GetRect().width;
+    return {world.x + inset, world.y + inset, world.width - 2 * inset, world.height - 2 * inset};
+  }
+  engine::Rect Bounds(const std::string& path) { return engine::ui::RectTransform::Of(*Find(path)).WorldRect(); }
+  static bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.XMax() <= outer.XMax() && inner.YMax() <= outer.YMax();
+  }
+  static bool Apart(const engine::Rect& a, const engine::Rect& b) {
+    return a.XMax() <= b.x || b.XMax() <= a.x || a.YMax() <= b.y || b.YMax() <= a.y;
+  }
+  BaseSkinItem* Skin(int i) { return GetParam().popIt ? PopIt(i) : Table(i); }
+};
+
+TEST_P(PictureFitTest, TheSingleRewardsPictureStaysOnItsTileAtThePeakOfItsPulse) {
+  AtLevel(3);
+  Add(TypeReward::Single, 3)->m_reward = Skin(1);
+  Tail();
+  Open(GameScenes::SingleRewardPanel);
+  const engine::Rect tile = Face("Card/Glow");
+  int outside = 0;
+  for (int frame = 0; frame < 120; ++frame) {  // two beats of the picture's idle pulse
+    engine.Step();
+    if (!Inside(Bounds("Card/Reward"), tile)) ++outside;
+  }
+  EXPECT_EQ(outside, 0) << "frames with the picture over the tile's edge";
+}
+
+TEST_P(PictureFitTest, EveryShopPictureStaysOnItsCellAndOffItsPrice) {
+  AtLevel(10);
+  Add(TypeReward::Shop, 10)->m_shopRewards = {Skin(1), Skin(2), Skin(1)};
+  Tail();
+  Open(GameScenes::ShopPanel);
+  for (int i = 0; i < 3; ++i) {
+    const std::string cell = "Card/Cells/Cell" + std::to_string(i);
+    EXPECT_TRUE(Inside(Bounds(cell + "/Icon"), Face(cell))) << cell;
+    EXPECT_TRUE(Apart(Bounds(cell + "/Icon"), Bounds(cell + "/Offer/PriceBack"))) << cell;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Skins, PictureFitTest,
+                         testing::Values(PictureFitCase{"PopIt", true}, PictureFitCase{"Table", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class BonusOfferTest : public RewardScreensFixture {
  protected:
   LevelRewardItem* entry = nullptr;
