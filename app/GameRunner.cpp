@@ -33,6 +33,8 @@ engine::ShellConfig GameRunner::MakeShellConfig(const AppOptions& options) {
   config.offline = options.offline;
   // A headless run asked for a picture draws it offscreen.
   config.drawOffscreen = options.headless && (!options.screenshot.empty() || !options.storeScreenshots.empty());
+  // Nothing is drawn into nothing: a headless run without a picture builds no frames.
+  config.buildFrames = !options.headless || config.drawOffscreen;
   return config;
 }
 

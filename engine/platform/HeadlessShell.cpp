@@ -28,6 +28,7 @@ bool HeadlessShell::Open(const ShellConfig& config, std::string& error) {
   if (config.offline) facts->reachability = InternetReachability::NotReachable;
   engine_->SetAppFacts(std::move(facts));
   engine_->Service<RenderService>().SetRenderer(MakeRenderer(config));
+  engine_->Service<RenderService>().SetBuildsFrames(config.buildFrames || config.drawOffscreen);
   return true;
 }
 

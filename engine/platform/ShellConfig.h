@@ -30,6 +30,9 @@ struct ShellConfig {
   // Headless only: draw real pixels into an offscreen OpenGL framebuffer (for screenshots) instead
   // of drawing nothing.
   bool drawOffscreen = false;
+  // Headless only: false builds no frame at all, for a run whose pictures no one sees (the bot's).
+  // The UI is still laid out and answers the pointer; only the drawing into nothing goes.
+  bool buildFrames = true;
 
   // The safe area of a screen of that many pixels, origin bottom-left; insets given in window
   // coordinates are scaled by the pixel density. Never larger than the screen.

@@ -19,6 +19,7 @@ void RenderService::SetRenderer(std::unique_ptr<IRenderer> renderer) {
 }
 
 void RenderService::RenderNow() {
+  if (!buildsFrames_) return;
   BuildFrame();
   renderer_->Render(frame_);
 }

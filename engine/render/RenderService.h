@@ -20,6 +20,9 @@ class RenderService final : public EngineService {
 
   void SetRenderer(std::unique_ptr<IRenderer> renderer);
   IRenderer& Renderer() { return *renderer_; }
+  // Off: the Render phase builds and draws nothing (Capture still does, on demand).
+  void SetBuildsFrames(bool on) { buildsFrames_ = on; }
+  bool BuildsFrames() const { return buildsFrames_; }
   // Raised with the frame after the meshes are collected and before it is drawn.
   Event<RenderFrame&>& Collecting() { return collecting_; }
   // The frame drawn last (or being built while Collecting() runs).
@@ -43,6 +46,7 @@ class RenderService final : public EngineService {
   DirectionalLight light_;
   Event<RenderFrame&> collecting_;
   EventToken hook_ = 0;
+  bool buildsFrames_ = true;
 };
 
 }  // namespace engine

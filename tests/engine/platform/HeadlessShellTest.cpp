@@ -44,6 +44,27 @@ TEST_F(HeadlessShellTest, RunsTheAskedFramesOnTheManualClockAndDrawsEachOnce) {
   EXPECT_EQ(shell.GetEngine().Service<RenderService>().Renderer().Name(), "null");
 }
 
+TEST(HeadlessNoPictureTest, ARunWhosePicturesNoOneSeesBuildsNoFrameYetCapturesOnDemand) {
+  HeadlessShell shell;
+  ShellConfig config;
+  config.buildFrames = false;
+  config.dataDir = (std::filesystem::temp_directory_path() / "pop-headless-no-picture").string();
+  std::string error;
+  ASSERT_TRUE(shell.Open(config, error)) << error;
+  GameObject* ball = GameObject::Create("ball");
+  ball->AddComponent<MeshFilter>()->SetSharedMesh(MeshBuilder::Sphere(1));
+  ball->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create("white"));
+  EXPECT_EQ(shell.Run({.frames = 30, .screenshot = {}}), 0);
+  RenderService& render = shell.GetEngine().Service<RenderService>();
+  EXPECT_EQ(Time::FrameCount(), 30);
+  EXPECT_EQ(render.Renderer().Stats().frames, 0);
+  EXPECT_EQ(render.LastFrame().meshes.Items().size(), 0u);
+  Image image;
+  render.Capture(image, error);  // the null renderer has no pixels; the frame is built all the same
+  EXPECT_EQ(render.LastFrame().meshes.Items().size(), 1u);
+  std::filesystem::remove_all(config.dataDir);
+}
+
 TEST_F(HeadlessShellTest, FactsComeFromTheConfiguration) {
   EXPECT_EQ(Application::ScreenWidth(), 300);
   EXPECT_EQ(Application::ScreenHeight(), 600);
