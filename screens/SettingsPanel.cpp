@@ -1,7 +1,9 @@
 #include "screens/SettingsPanel.h"
 
 #include "engine/core/Operations.h"
+#include "engine/ui/UiTweens.h"
 #include "feedback/AudioManager.h"
+#include "publisher/PublisherRuntime.h"
 #include "publisher/TesseraAdsManager.h"
 #include "publisher/TesseraSdk.h"
 #include "screens/StoreLink.h"
@@ -20,13 +22,30 @@ void SetToggle(SettingsToggle* toggle, bool on, bool instant) {
     toggle->SetNonActive(instant);
 }
 
+// The note stands under the privacy button once consent is withdrawn, this time or before.
+void ShowNote(engine::ui::Text* note, bool withdrawn, bool instant) {
+  if (!note) return;
+  note->GetGameObject().SetActive(withdrawn);
+  if (!withdrawn) return;
+  engine::Color color = note->GetColor();
+  if (instant) {
+    color.a = 1;
+    note->SetColor(color);
+    return;
+  }
+  color.a = 0;
+  note->SetColor(color);
+  engine::ui::UiTweens::Fade(*note, 1, SettingsPanel::kNoteFadeTime);
+}
+
 }  // namespace
 
 const engine::FieldTable<SettingsPanel>& SettingsPanel::Fields() {
   static const auto table = engine::FieldTable<SettingsPanel>()
                                 .Inherit(OverlayPanel::Fields())
                                 .Add("soundToggle", &SettingsPanel::soundToggle)
-                                .Add("vibroToggle", &SettingsPanel::vibroToggle);
+                                .Add("vibroToggle", &SettingsPanel::vibroToggle)
+                                .Add("privacyNote", &SettingsPanel::privacyNote);
   return table;
 }
 
@@ -39,6 +58,7 @@ void SettingsPanel::Init() {
   AudioManager* audio = AudioManager::Instance();
   SetToggle(soundToggle.Get(), !audio || audio->IsSound(), true);
   SetToggle(vibroToggle.Get(), !audio || audio->IsVibro(), true);
+  ShowNote(privacyNote.Get(), !TesseraSdk::Runtime().HasConsent(), true);
 }
 
 void SettingsPanel::OnSoundToggleClick() {
@@ -62,7 +82,9 @@ void SettingsPanel::OnVibroToggleClick() {
 
 void SettingsPanel::WithdrawButton() {
   PlayClick();
+  const bool already = !TesseraSdk::Runtime().HasConsent();
   TesseraSdk::WithdrawConsent();
+  if (!already) ShowNote(privacyNote.Get(), true, false);
 }
 
 void SettingsPanel::RateButton() {

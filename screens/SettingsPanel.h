@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 #include "screens/OverlayPanel.h"
 #include "screens/SettingsToggle.h"
 
@@ -9,8 +10,12 @@
 // open; the close unlocks them once the hide has played.
 class SettingsPanel : public OverlayPanel {
  public:
+  static constexpr float kNoteFadeTime = 0.25f;
+
   engine::Ref<SettingsToggle> soundToggle;
   engine::Ref<SettingsToggle> vibroToggle;
+  // Says on the dialog that consent is withdrawn: the withdrawal itself changes nothing on screen.
+  engine::Ref<engine::ui::Text> privacyNote;
 
   void Init() override;
   void OnSoundToggleClick();

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteField.h"
 #include "engine/ui/UiTweens.h"
 
 const engine::FieldTable<SettingsToggle>& SettingsToggle::Fields() {
@@ -14,7 +15,10 @@ const engine::FieldTable<SettingsToggle>& SettingsToggle::Fields() {
                                 .Add("enabledPosX", &T::enabledPosX)
                                 .Add("enabledColor", &T::enabledColor)
                                 .Add("backgroundDisabledColor", &T::backgroundDisabledColor)
-                                .Add("animationTime", &T::animationTime);
+                                .Add("animationTime", &T::animationTime)
+                                .Add("icon", &T::icon)
+                                .Add("iconOn", &T::iconOn)
+                                .Add("iconOff", &T::iconOff);
   return table;
 }
 
@@ -33,6 +37,8 @@ void SettingsToggle::SetNonActive(bool instant) {
 }
 
 void SettingsToggle::MoveTo(float x, const engine::Color& color, bool instant) {
+  if (engine::ui::Image* picture = icon.Get())
+    if (const auto& sprite = m_isOn ? iconOn : iconOff) picture->SetSprite(sprite);
   if (engine::ui::Image* knob = toggle.Get()) {
     engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(knob->GetGameObject());
     engine::Tweens::Kill(rect);  // a quick second tap turns the knob back from where it is

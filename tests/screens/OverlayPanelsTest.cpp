@@ -125,10 +125,25 @@ struct ToggleCase {
   const char* name;
   std::string_view key;
   const char* toggle;
+  const char* icon;
+  const char* offPicture;  // the row's icon while the setting is off
+  const char* onPicture;
 };
 void PrintTo(const ToggleCase& c, std::ostream* os) { *os << c.name; }
 
-class SettingsToggles : public OverlayPanelsTest, public ::testing::WithParamInterface<ToggleCase> {};
+class SettingsToggles : public OverlayPanelsTest, public ::testing::WithParamInterface<ToggleCase> {
+ protected:
+  std::string Picture(const std::string& path) {
+    engine::GameObject* object = Find(kSettings, kCard + path);
+    const auto* image = object ? object->GetComponent<engine::ui::Image>() : nullptr;
+    if (!image) return "no picture at " + path;
+    const auto& sprite = image->GetSprite();
+    return sprite && sprite->GetTexture() ? sprite->GetTexture()->Name() : std::string();
+  }
+  static bool EndsWith(const std::string& text, std::string_view end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+  }
+};
 
 TEST_P(SettingsToggles, ShowTheStoredSettingAndFlipItBothWays) {
   const ToggleCase& c = GetParam();
@@ -140,22 +155,28 @@ TEST_P(SettingsToggles, ShowTheStoredSettingAndFlipItBothWays) {
   auto& knob = engine::ui::RectTransform::Of(toggle->toggle->GetGameObject());
   EXPECT_FALSE(toggle->IsOn());
   EXPECT_FLOAT_EQ(knob.AnchoredPosition().x, toggle->disabledPosX) << "set at once when the dialog opens";
+  EXPECT_TRUE(EndsWith(Picture(c.icon), c.offPicture)) << Picture(c.icon);
 
   Tap(kSettings, kCard + c.toggle);
   EXPECT_EQ(engine::PlayerPrefs::GetInt(std::string(c.key), -1), 1);
   engine.StepFrames(30);
   EXPECT_FLOAT_EQ(knob.AnchoredPosition().x, toggle->enabledPosX);
   EXPECT_EQ(toggle->background->GetColor(), toggle->enabledColor);
+  EXPECT_TRUE(EndsWith(Picture(c.icon), c.onPicture)) << Picture(c.icon);
 
   Tap(kSettings, kCard + c.toggle);
   EXPECT_EQ(engine::PlayerPrefs::GetInt(std::string(c.key), -1), 0);
   engine.StepFrames(30);
   EXPECT_FLOAT_EQ(knob.AnchoredPosition().x, toggle->disabledPosX);
+  EXPECT_TRUE(EndsWith(Picture(c.icon), c.offPicture)) << Picture(c.icon);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, SettingsToggles,
-                         ::testing::Values(ToggleCase{"Sound", AudioManager::CONST_SOUND_KEY, "Sound/Toggle"},
-                                           ToggleCase{"Haptics", AudioManager::CONST_VIBRO_KEY, "Vibration/Toggle"}),
+                         ::testing::Values(ToggleCase{"Sound", AudioManager::CONST_SOUND_KEY, "Sound/Toggle", "Sound/Icon",
+                                                      "ui/icon_sound_off.png", "ui/icon_sound_on.png"},
+                                           ToggleCase{"Haptics", AudioManager::CONST_VIBRO_KEY, "Vibration/Toggle",
+                                                      "Vibration/Icon", "ui/icon_vibration_off.png",
+                                                      "ui/icon_vibration_on.png"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OverlayPanelsTest, TurningSoundOnPlaysTheClickWhileTheSoundIsStillOff) {
@@ -175,14 +196,24 @@ TEST_F(OverlayPanelsTest, TurningSoundOnPlaysTheClickWhileTheSoundIsStillOff) {
 TEST_F(OverlayPanelsTest, PrivacyWithdrawsConsentAndTheCrossClosesOnce) {
   ui->ShowUiPanel(kSettings, false);
   ASSERT_TRUE(Shown(kSettings));
+  engine::GameObject* note = Find(kSettings, kCard + "PrivacyNote");
+  ASSERT_NE(note, nullptr);
+  EXPECT_FALSE(note->ActiveInHierarchy()) << "nothing to say while consent stands";
   Tap(kSettings, kCard + "Privacy");
   EXPECT_FALSE(TesseraSdk::Runtime().HasConsent());
+  engine.StepFrames(30);
+  EXPECT_TRUE(note->ActiveInHierarchy()) << "the withdrawal is said on screen";
+  EXPECT_FLOAT_EQ(note->GetComponent<engine::ui::Text>()->GetColor().a, 1);
   auto* panel = Panel<SettingsPanel>(kSettings);
   panel->CloseButton();
   panel->CloseButton();
   EXPECT_TRUE(closed.empty()) << "closed only once its hide has played";
   ASSERT_TRUE(Unloaded(kSettings));
   EXPECT_EQ(closed, std::vector<std::string>{kSettings});
+
+  ui->ShowUiPanel(kSettings, false);
+  ASSERT_TRUE(Shown(kSettings));
+  EXPECT_TRUE(Find(kSettings, kCard + "PrivacyNote")->ActiveInHierarchy()) << "and still said when it opens again";
 }
 
 // The heads-up gear: the three quick settings fan out of it in step, take taps only once they have
