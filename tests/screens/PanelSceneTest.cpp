@@ -197,6 +197,37 @@ TEST_F(TallPhonePanelTest, EveryCardFitsTheWidthOfTheScreen) {
   }
 }
 
+// A tablet's screen is short for its width: the overlays' cards still stand between the heads-up
+// rows of the game panel behind them, so no card lies over a button or the tutorial's pill.
+class TabletPanelTest : public PanelSceneTest {
+ protected:
+  TabletPanelTest() : PanelSceneTest(1536, 2048) {}
+  static bool Apart(const engine::Rect& a, const engine::Rect& b) {
+    return a.XMax() <= b.x || b.XMax() <= a.x || a.YMax() <= b.y || b.YMax() <= a.y;
+  }
+};
+
+TEST_F(TabletPanelTest, TheOverlaysCardsLeaveTheHeadsUpRowsFree) {
+  ui->ShowUiPanel(GameScenes::GamePanel, true);
+  ASSERT_TRUE(Shown(GameScenes::GamePanel));
+  engine::Scene* game = engine.Scenes().GetSceneByName(GameScenes::GamePanel);
+  const engine::Rect top = engine::ui::RectTransform::Of(*game->Find("GamePanel/Dummy/Top")).WorldRect();
+  const engine::Rect bottom = engine::ui::RectTransform::Of(*game->Find("GamePanel/Dummy/Bottom")).WorldRect();
+  for (const char* name : {GameScenes::SettingsPanel, GameScenes::ProgressWithRanksAndSimplesPanel,
+                           GameScenes::SimpleCollectionPanel, GameScenes::ProgressWithRanksPanel,
+                           GameScenes::RankCollectionPanel, GameScenes::RateUsPanel}) {
+    ui->ShowUiPanel(name, false);
+    ASSERT_TRUE(Shown(name)) << name;
+    engine::GameObject* card = engine.Scenes().GetSceneByName(name)->Find(std::string(name) + "/Dummy/Content/Card");
+    ASSERT_NE(card, nullptr) << name;
+    const engine::Rect rect = engine::ui::RectTransform::Of(*card).WorldRect();
+    EXPECT_TRUE(Apart(rect, top)) << name << " covers the top row";
+    EXPECT_TRUE(Apart(rect, bottom)) << name << " covers the bottom row";
+    ui->HidePanel(name);
+    ASSERT_TRUE(engine.StepUntil([&] { return !engine.Scenes().GetSceneByName(name); }, 3)) << name;
+  }
+}
+
 TEST_F(PanelSceneTest, AFaultInAPanelSceneNamesFileObjectAndFieldAndShowsNothing) {
   const std::string file = ::testing::TempDir() + "BrokenPanel.json";
   {
