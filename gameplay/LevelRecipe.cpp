@@ -51,6 +51,7 @@ LevelRecipe LevelRecipe::Read(const engine::FieldReader& fields) {
     lattice.Read("radius", recipe.bubbleRadius);
     lattice.Read("height", recipe.bubbleHeight);
     lattice.Read("layout", recipe.layout);
+    lattice.Read("offset", recipe.latticeOffset);
   }
   fields.Read("depth", recipe.depth);
   fields.Read("toyCenter", recipe.toyCenter);

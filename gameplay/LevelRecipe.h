@@ -17,12 +17,13 @@ class FieldReader;
 //
 //   {"name": "Heart 3", "outline": "heart" | [[x, y], ...], "size": 3.2,
 //    "cut": {"kind": "none" | "vertical" | "horizontal" | "grid" | "radial", "at": [...], "atY": [...]},
-//    "lattice": {"spacing": 0.5, "radius": 0.19, "height": 0.14, "layout": "hex" | "square"},
+//    "lattice": {"spacing": 0.5, "radius": 0.19, "height": 0.14, "layout": "hex" | "square", "offset": [x, y]},
 //    "depth": 0.3, "toyCenter": [0, 1.2], "trayScale": 0.75, "tray": [[x, y], ...],
 //    "zones": [{"colliders": [{"center": [x, y], "size": [w, h]}]}, ...],
 //    "colors": [[r, g, b], ...], "crystals": 5, "sounds": "<SoundData path>", "bonus": false}
 //
-// Cut lines are x values (vertical), y values (horizontal) or angles in degrees around the centre
+// The lattice has a point at the toy's centre moved by "offset" (default none), so cut lines can run
+// between the bubbles. Cut lines are x values (vertical), y values (horizontal) or angles in degrees around the centre
 // (radial). Zone collider centres are relative to their part's centre. Without "zones" every part
 // gets one collider over its middle.
 struct LevelRecipe {
@@ -42,6 +43,7 @@ struct LevelRecipe {
   float bubbleRadius = 0.19f;
   float bubbleHeight = 0.14f;
   std::string layout = "hex";
+  glm::vec2 latticeOffset{0};
   float depth = 0.3f;
   glm::vec2 toyCenter{0, 1.2f};
   float trayScale = 0.75f;

@@ -142,12 +142,13 @@ std::vector<glm::vec2> Lattice(const LevelRecipe& recipe, const Polygon2D::Point
   Polygon2D::Bounds(outline, min, max);
   const bool hex = recipe.layout != "square";
   const float rowStep = hex ? recipe.spacing * 0.8660254f : recipe.spacing;
-  const int rows = static_cast<int>(std::ceil(std::max(-min.y, max.y) / rowStep));
-  const int columns = static_cast<int>(std::ceil(std::max(-min.x, max.x) / recipe.spacing)) + 1;
+  const glm::vec2 offset = recipe.latticeOffset;
+  const int rows = static_cast<int>(std::ceil((std::max(-min.y, max.y) + std::fabs(offset.y)) / rowStep));
+  const int columns = static_cast<int>(std::ceil((std::max(-min.x, max.x) + std::fabs(offset.x)) / recipe.spacing)) + 1;
   for (int j = -rows; j <= rows; ++j)
     for (int i = -columns; i <= columns; ++i) {
       const float shift = hex && (j & 1) ? recipe.spacing * 0.5f : 0.0f;
-      points.emplace_back(i * recipe.spacing + shift, j * rowStep);
+      points.emplace_back(offset.x + i * recipe.spacing + shift, offset.y + j * rowStep);
     }
   return points;
 }
@@ -155,6 +156,10 @@ std::vector<glm::vec2> Lattice(const LevelRecipe& recipe, const Polygon2D::Point
 void PlaceBubbles(const LevelRecipe& recipe, ToyLayout& layout) {
   if (!(recipe.spacing >= kFinestSpacing) || !(recipe.bubbleRadius > 0) || !(recipe.bubbleHeight > 0)) {
     layout.errors.push_back(fmt::format("lattice: spacing must be at least {}, radius and height positive", kFinestSpacing));
+    return;
+  }
+  if (!(std::fabs(recipe.latticeOffset.x) <= kLargestToy && std::fabs(recipe.latticeOffset.y) <= kLargestToy)) {
+    layout.errors.push_back(fmt::format("lattice: offset must lie within {} of the toy's centre", kLargestToy));
     return;
   }
   // a point outside a part's box lies outside the part: only the box is tested for most pairs

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -118,6 +119,30 @@ TEST_F(LevelRecipeTest, PiecesAreChildrenWithMeshCollidersAndBubblesSitBelowThem
   }
   EXPECT_GE(bubbles, 5);
   EXPECT_EQ(bubbles, level.Blueprint()->layout.BubbleCount());
+}
+
+// A cut through the centre runs along a column of a lattice centred there and leaves it out; the
+// lattice moved by half a step keeps a column on each side of the cut.
+TEST(ToyLatticeTest, AnOffsetLatticeKeepsTheColumnsBesideACutThroughTheCentre) {
+  LevelRecipe recipe = ThreeStrips();
+  recipe.cutAt = {0};
+  recipe.tray.pop_back();
+  recipe.layout = "square";
+  recipe.spacing = 0.6f;
+  recipe.bubbleRadius = 0.22f;
+  const auto columns = [](const ToyLayout& layout) {
+    std::set<int> found;
+    for (const ToyLayout::Part& part : layout.parts)
+      for (const glm::vec2& bubble : part.bubbles) found.insert(static_cast<int>(std::lround((part.center.x + bubble.x) * 10)));
+    return found;
+  };
+  const ToyLayout centred = ToyLayout::Build(recipe);
+  recipe.latticeOffset = {0.3f, 0.3f};
+  const ToyLayout moved = ToyLayout::Build(recipe);
+  ASSERT_TRUE(centred.IsValid() && moved.IsValid());
+  EXPECT_EQ(columns(centred), (std::set<int>{-12, -6, 6, 12}));
+  EXPECT_EQ(columns(moved), (std::set<int>{-9, -3, 3, 9}));
+  EXPECT_GT(moved.BubbleCount(), centred.BubbleCount());
 }
 
 TEST_F(LevelRecipeTest, ANewPopItSkinShowsOnEveryPieceAndBubbleOfTheToyBeingPlayed) {
@@ -246,6 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRecipe{"more crystals than bubbles", [](LevelRecipe& r) { r.crystals = 500; }, "bubbles cannot carry 500 crystals"},
         BrokenRecipe{"too few tray places", [](LevelRecipe& r) { r.tray.pop_back(); }, "tray: 2 places for 3 parts"},
         BrokenRecipe{"a needle lattice", [](LevelRecipe& r) { r.spacing = 0.001f; }, "lattice: spacing must be at least 0.05"},
+        BrokenRecipe{"a lattice moved far away", [](LevelRecipe& r) { r.latticeOffset = {1e9f, 0}; },
+                     "lattice: offset must lie within 20"},
         BrokenRecipe{"a giant toy", [](LevelRecipe& r) { r.size = 1e9f; }, "size must lie between 0 and 20"},
         BrokenRecipe{"a vast outline",
                      [](LevelRecipe& r) {
@@ -454,15 +481,17 @@ class ShippedLevelsTest : public ::testing::Test {
 struct CatalogueRule {
   const char* path;
   int fewestParts, mostParts, fewestBubbles, mostBubbles;
+  size_t fewestToys;
+  long fewestPoolsOfThree;  // pools that hold three levels or more
 };
 
-TEST_F(ShippedLevelsTest, EveryRecipeLoadsAndBothCataloguesHoldFiftyLevelsOfTwentyToys) {
+TEST_F(ShippedLevelsTest, EveryRecipeLoadsAndBothCataloguesHoldFiftyLevelsOfManyToys) {
   engine::LogCapture log;
   const auto recipes = engine.Assets().LoadAll<LevelRecipeTemplate>("Levels/Recipes");
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << (log.Lines().empty() ? "" : log.Lines()[0].text);
   EXPECT_GT(recipes.size(), 100u);
-  for (const CatalogueRule& rule : {CatalogueRule{"Data Manager/Levels/LevelDataEasy", 2, 5, 1, 1000},
-                                    CatalogueRule{"Data Manager/Levels/LevelDataBase", 3, 8, 20, 80}}) {
+  for (const CatalogueRule& rule : {CatalogueRule{"Data Manager/Levels/LevelDataEasy", 2, 5, 10, 1000, 20, 12},
+                                    CatalogueRule{"Data Manager/Levels/LevelDataBase", 3, 6, 10, 80, 15, 10}}) {
     auto* catalogue = engine.Assets().Load<LevelData>(rule.path);
     ASSERT_NE(catalogue, nullptr) << rule.path;
     EXPECT_GE(catalogue->m_levels.size(), 50u);
@@ -476,9 +505,10 @@ TEST_F(ShippedLevelsTest, EveryRecipeLoadsAndBothCataloguesHoldFiftyLevelsOfTwen
       EXPECT_GE(bubbles, level.recipe.crystals);
       EXPECT_NE(info.m_levelVariant, nullptr) << info.name;
     }
-    EXPECT_GE(outlines.size(), 20u) << rule.path;
+    EXPECT_GE(outlines.size(), rule.fewestToys) << rule.path;
     const auto pools = catalogue->m_levelVariants;
-    EXPECT_GE(std::count_if(pools.begin(), pools.end(), [](const LevelVariantsData* p) { return p->m_levels.size() >= 3; }), 12)
+    EXPECT_GE(std::count_if(pools.begin(), pools.end(), [](const LevelVariantsData* p) { return p->m_levels.size() >= 3; }),
+              rule.fewestPoolsOfThree)
         << rule.path;
   }
 }
@@ -515,7 +545,7 @@ TEST_F(ShippedLevelsTest, TheCataloguesGrowInPartsChangeColoursAndScatterTheTray
     for (int level : {4, 5}) EXPECT_EQ(parts[static_cast<size_t>(level - 1)], first + 1) << "level " << level;
     EXPECT_GE(parts[20], first + 2);  // level 21
     EXPECT_GE(parts[40], first + 3);  // level 41
-    EXPECT_EQ(*std::max_element(parts.begin(), parts.end()), easy ? 5 : 8);
+    EXPECT_EQ(*std::max_element(parts.begin(), parts.end()), easy ? 5 : 6);
     for (size_t i = 1; i < firstColours.size(); ++i) EXPECT_NE(firstColours[i], firstColours[i - 1]) << "level " << i + 1;
   }
 }

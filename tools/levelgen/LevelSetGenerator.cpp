@@ -12,12 +12,28 @@
 
 namespace {
 constexpr int kCatalogueLength = 50;
-constexpr float kToySize = 3.0f;
+// A toy of 4 units with the board's margin of 0.35 round it: the toy takes 85 % of the board.
+constexpr float kToySize = 4.0f;
+constexpr float kBonusToySize = 3.0f;
 constexpr float kTrayScale = 0.75f;
-constexpr float kRowWidth = 6.6f;
+constexpr float kWidestRow = 6.6f;
 constexpr float kGap = 0.3f;
 constexpr float kStagger = 0.18f;
 const glm::vec2 kToyCenter{0, 1.6f};
+
+// Bubbles are sized for a finger on the phone the game is made for: 1080 x 2340 at 400 dpi, where
+// the heads-up display leaves 1080 x 1630 pixels and the camera gives the play field 85 % of that
+// width or 94 % of that height. A finger wants 7 mm, 110 pixels there; 116 leaves room for the
+// rounding of the lattice and for phones whose bars stand a little taller.
+constexpr float kFieldPixelsWide = 0.85f * 1080;
+constexpr float kFieldPixelsHigh = 0.94f * 1630;
+constexpr float kBubblePixels = 112;
+// The frame's board stands this far round the toy's outline (as the game builds it).
+constexpr float kBoardMargin = 0.35f;
+// Sockets are 1.22 bubble radii wide: at 2.5 radii apart they nearly touch, as on a real toy.
+constexpr float kClosestSpacing = 2.5f;
+constexpr size_t kFewestBubblesPerPart = 2;
+constexpr int kFewestBubbles = 10;
 
 struct CutPlan {
   std::string label;
@@ -35,6 +51,9 @@ std::vector<float> Evenly(int count, float from) {
 std::vector<CutPlan> Cuts(bool easy) {
   const float third = kToySize / 6;
   const float quarter = kToySize / 4;
+  const float fifth = kToySize / 5;
+  // five strips a lattice step wide once moved between its lines: a column of bubbles each
+  const std::vector<float> fiveStrips = {-1.5f * fifth, -0.5f * fifth, 0.5f * fifth, 1.5f * fifth};
   if (easy)
     return {{"Halves", "vertical", {0}, {}},
             {"Top And Bottom", "horizontal", {0}, {}},
@@ -43,7 +62,8 @@ std::vector<CutPlan> Cuts(bool easy) {
             {"Strips", "vertical", {-third, third}, {}},
             {"Quarters", "grid", {0}, {0}},
             {"Wedges 4", "radial", Evenly(4, 45), {}},
-            {"Wedges 5", "radial", Evenly(5, 90), {}}};
+            {"Wedges 5", "radial", Evenly(5, 90), {}},
+            {"Five Strips", "vertical", fiveStrips, {}}};
   return {{"Wedges 3", "radial", Evenly(3, 90), {}},
           {"Quarters", "grid", {0}, {0}},
           {"Wedges 4", "radial", Evenly(4, 45), {}},
@@ -51,7 +71,8 @@ std::vector<CutPlan> Cuts(bool easy) {
           {"Wedges 6", "radial", Evenly(6, 30), {}},
           {"Six Tiles", "grid", {-third, third}, {0}},
           {"Wedges 7", "radial", Evenly(7, 90), {}},
-          {"Eight Tiles", "grid", {-quarter, 0, quarter}, {0}}};
+          {"Eight Tiles", "grid", {-quarter, 0, quarter}, {0}},
+          {"Five Strips", "vertical", fiveStrips, {}}};
 }
 
 // The tray order: the parts sorted by where their zones lie, left to right, then turned round by
@@ -73,7 +94,7 @@ std::vector<size_t> TrayOrder(const ToyLayout& layout, const std::string& name) 
 }
 
 // Rows of parts below the frame, each row centred, every part at the tray scale.
-std::vector<glm::vec2> LayTray(const ToyLayout& layout, const std::string& name) {
+std::vector<glm::vec2> LayTray(const ToyLayout& layout, const std::string& name, float rowWidth, float scale) {
   glm::vec2 toyMin, toyMax;
   Polygon2D::Bounds(layout.outline, toyMin, toyMax);
   std::vector<glm::vec2> tray(layout.parts.size());
@@ -82,8 +103,8 @@ std::vector<glm::vec2> LayTray(const ToyLayout& layout, const std::string& name)
   for (size_t index : TrayOrder(layout, name)) {
     glm::vec2 min, max;
     Polygon2D::Bounds(layout.parts[index].outline, min, max);
-    const float w = (max.x - min.x) * kTrayScale;
-    if (!rows.back().empty() && width + kGap + w > kRowWidth) {
+    const float w = (max.x - min.x) * scale;
+    if (!rows.back().empty() && width + kGap + w > rowWidth) {
       rows.emplace_back();
       width = 0;
     }
@@ -92,22 +113,22 @@ std::vector<glm::vec2> LayTray(const ToyLayout& layout, const std::string& name)
   }
   float top = kToyCenter.y + toyMin.y - 0.45f - kStagger;
   for (const std::vector<size_t>& row : rows) {
-    float rowWidth = -kGap, rowHeight = 0;
+    float used = -kGap, rowHeight = 0;
     for (size_t index : row) {
       glm::vec2 min, max;
       Polygon2D::Bounds(layout.parts[index].outline, min, max);
-      rowWidth += (max.x - min.x) * kTrayScale + kGap;
-      rowHeight = std::max(rowHeight, (max.y - min.y) * kTrayScale);
+      used += (max.x - min.x) * scale + kGap;
+      rowHeight = std::max(rowHeight, (max.y - min.y) * scale);
     }
-    float left = -rowWidth / 2;
+    float left = -used / 2;
     for (size_t k = 0; k < row.size(); ++k) {
       const size_t index = row[k];
       glm::vec2 min, max;
       Polygon2D::Bounds(layout.parts[index].outline, min, max);
       // every other part a little higher: a scattered tray, not a copy of the frame
       const float stagger = row.size() > 1 ? (k % 2 == 0 ? kStagger : -kStagger) : 0.0f;
-      tray[index] = {left - min.x * kTrayScale, top - rowHeight / 2 - (min.y + max.y) / 2 * kTrayScale + stagger};
-      left += (max.x - min.x) * kTrayScale + kGap;
+      tray[index] = {left - min.x * scale, top - rowHeight / 2 - (min.y + max.y) / 2 * scale + stagger};
+      left += (max.x - min.x) * scale + kGap;
     }
     top -= rowHeight + kGap + 2 * kStagger;
   }
@@ -183,6 +204,48 @@ std::vector<engine::Color> PaletteFor(size_t toy, size_t cut, size_t parts) {
   return colors;
 }
 
+// The play field as the game frames it: the board round the toy and every part at its tray place.
+glm::vec2 FieldSize(const ToyLayout& layout, const std::vector<glm::vec2>& tray, float scale) {
+  glm::vec2 toyMin, toyMax;
+  Polygon2D::Bounds(layout.outline, toyMin, toyMax);
+  glm::vec2 low = kToyCenter + toyMin - kBoardMargin, high = kToyCenter + toyMax + kBoardMargin;
+  for (size_t i = 0; i < layout.parts.size() && i < tray.size(); ++i) {
+    glm::vec2 min, max;
+    Polygon2D::Bounds(layout.parts[i].outline, min, max);
+    low = glm::min(low, tray[i] + min * scale);
+    high = glm::max(high, tray[i] + max * scale);
+  }
+  return high - low;
+}
+
+float PixelsPerUnit(glm::vec2 field) { return std::min(kFieldPixelsWide / field.x, kFieldPixelsHigh / field.y); }
+
+// The tray that lets the camera come closest on the phone: rows no wider than the board first, so
+// the frame alone decides the width; smaller parts or wider rows only where the height would bind.
+struct Tray {
+  std::vector<glm::vec2> places;
+  float scale = kTrayScale;
+  float pixelsPerUnit = 0;
+};
+Tray BestTray(const ToyLayout& layout, const std::string& name) {
+  glm::vec2 toyMin, toyMax;
+  Polygon2D::Bounds(layout.outline, toyMin, toyMax);
+  Tray best;
+  for (float scale : {kTrayScale, 0.65f, 0.55f})
+    for (float row = toyMax.x - toyMin.x + 2 * kBoardMargin; row < kWidestRow + 0.01f; row += 0.5f) {
+      std::vector<glm::vec2> places = LayTray(layout, name, row, scale);
+      const float pixelsPerUnit = PixelsPerUnit(FieldSize(layout, places, scale));
+      if (pixelsPerUnit > best.pixelsPerUnit * 1.01f) best = {std::move(places), scale, pixelsPerUnit};
+    }
+  return best;
+}
+
+// The smallest bubble radius that is a finger wide on the phone, for a toy cut as the recipe says.
+float FingerRadius(const LevelRecipe& recipe) {
+  const float pixelsPerUnit = BestTray(ToyLayout::Build(recipe), recipe.name).pixelsPerUnit;
+  return pixelsPerUnit > 0 ? 0.5f * kBubblePixels / pixelsPerUnit : 0.0f;
+}
+
 // Lays out the tray and the zones of a recipe whose cut and lattice are chosen; false when the
 // toy it makes is not a good level.
 bool Complete(LevelRecipe& recipe, size_t leastBubblesPerPart, std::string& why) {
@@ -203,9 +266,90 @@ bool Complete(LevelRecipe& recipe, size_t leastBubblesPerPart, std::string& why)
     why = "a part with too few bubbles";
     return false;
   }
-  recipe.tray = LayTray(first, recipe.name);
+  Tray tray = BestTray(first, recipe.name);
+  if (2 * recipe.bubbleRadius * tray.pixelsPerUnit < kBubblePixels - 0.5f) {
+    why = fmt::format("bubbles of {:.0f} px on the phone", 2 * recipe.bubbleRadius * tray.pixelsPerUnit);
+    return false;
+  }
+  recipe.tray = std::move(tray.places);
+  recipe.trayScale = tray.scale;
   recipe.zones = Zones(first);
   recipe.zonesAuthored = true;
+  return true;
+}
+
+// Cut lines moved to halfway between two lattice lines, so no row or column of bubbles is lost to
+// them; the pitch is the lattice's step across the line.
+std::vector<float> BetweenLines(const std::vector<float>& at, float pitch) {
+  std::vector<float> moved;
+  for (float a : at) moved.push_back((std::floor(a / pitch) + 0.5f) * pitch);
+  return moved;
+}
+
+// A lattice of bubbles `radius` wide, `spread` radii apart; cuts that were planned as straight
+// lines may be moved between its lines.
+void SetLattice(LevelRecipe& recipe, float radius, float spread, const LevelRecipe& plan, bool between) {
+  recipe.bubbleRadius = std::round(radius * 1000) / 1000 + 0.001f;
+  recipe.spacing = std::round(radius * spread * 1000) / 1000;
+  recipe.bubbleHeight = std::round(recipe.bubbleRadius * 750) / 1000;
+  if (!between) return;
+  const float across = recipe.spacing, down = recipe.layout == "hex" ? recipe.spacing * 0.8660254f : recipe.spacing;
+  recipe.cutAt = BetweenLines(plan.cutAt, plan.cutKind == "horizontal" ? down : across);
+  recipe.cutAtY = BetweenLines(plan.cutAtY, down);
+}
+
+// The cut and lattice of the plan that give the most bubbles of a finger's width, every part
+// holding a few: radial cuts may turn by quarters of a wedge, straight ones move between lattice
+// lines, and the lattice may shift by half a step so that a cut through the centre runs between
+// bubbles; false when no way gives a level.
+bool ChooseLattice(LevelRecipe& recipe, std::string& why) {
+  const bool straight = recipe.cutKind == "vertical" || recipe.cutKind == "horizontal" || recipe.cutKind == "grid";
+  const bool radial = recipe.cutKind == "radial" && !recipe.cutAt.empty();
+  const float wedge = radial ? 360.0f / static_cast<float>(recipe.cutAt.size()) : 0.0f;
+  LevelRecipe best;
+  int bestBubbles = 0;
+  for (int turn = 0; turn < (radial ? 4 : 1); ++turn)
+    for (bool between : {false, true}) {
+      if (between && !straight) continue;
+      LevelRecipe plan = recipe;
+      for (float& angle : plan.cutAt)
+        if (radial) angle += static_cast<float>(turn) * wedge / 4;
+      const float planRadius = FingerRadius(plan);
+      if (!(planRadius > 0)) continue;
+      for (const char* layout : {"hex", "square"})
+        for (float spread : {kClosestSpacing, 2.7f, 2.9f}) {
+          LevelRecipe candidate = plan;
+          candidate.layout = layout;
+          float radius = planRadius;
+          SetLattice(candidate, radius, spread, plan, between);
+          if (between) {  // moved cuts make other parts, another tray and so another framing
+            radius = std::max(radius, FingerRadius(candidate));
+            SetLattice(candidate, radius, spread, plan, between);
+          }
+          const float down = candidate.layout == "hex" ? candidate.spacing * 0.8660254f : candidate.spacing;
+          for (glm::vec2 offset : {glm::vec2(0), glm::vec2(candidate.spacing / 2, 0), glm::vec2(0, down / 2),
+                                   glm::vec2(candidate.spacing / 2, down / 2)}) {
+            candidate.latticeOffset = glm::round(offset * 1000.0f) / 1000.0f;
+            // the cheap look first: most ways lose to the best so far or starve a part
+            const ToyLayout quick = ToyLayout::Build(candidate);
+            if (quick.BubbleCount() <= bestBubbles || !EveryPartHasBubbles(quick, kFewestBubblesPerPart)) continue;
+            LevelRecipe complete = candidate;
+            if (!Complete(complete, kFewestBubblesPerPart, why)) continue;
+            const ToyLayout made = ToyLayout::Build(complete);
+            if (!made.IsValid()) {
+              why = made.errors[0];
+              continue;
+            }
+            bestBubbles = made.BubbleCount();
+            best = complete;
+          }
+        }
+    }
+  if (bestBubbles < kFewestBubbles) {
+    why = bestBubbles > 0 ? fmt::format("{} bubbles", bestBubbles) : "no way gives every part " + std::to_string(kFewestBubblesPerPart) + " bubbles";
+    return false;
+  }
+  recipe = best;
   return true;
 }
 }  // namespace
@@ -237,6 +381,7 @@ nlohmann::json LevelSetGenerator::RecipeJson(const LevelRecipe& r) {
                            {"depth", r.depth}, {"toyCenter", Vec(r.toyCenter)}, {"trayScale", r.trayScale},
                            {"tray", Points(r.tray)}, {"crystals", r.crystals}, {"bonus", r.bonus}};
   if (!r.cutAtY.empty()) fields["cut"]["atY"] = r.cutAtY;
+  if (r.latticeOffset != glm::vec2(0)) fields["lattice"]["offset"] = Vec(r.latticeOffset);
   if (!r.sounds.empty()) fields["sounds"] = r.sounds;
   nlohmann::json zones = nlohmann::json::array();
   for (const auto& zone : r.zones) {
@@ -269,36 +414,22 @@ std::vector<LevelSetGenerator::Variant> LevelSetGenerator::MakeTier(const Toy& t
     recipe.toyCenter = kToyCenter;
     recipe.trayScale = kTrayScale;
     std::string why;
-    int parts = 0, bubbles = 0;
-    bool found = false;
-    // the widest lattice that gives the tier its share of bubbles, every part holding a few
-    for (float spacing : {0.5f, 0.45f, 0.41f, 0.37f, 0.34f, 0.31f}) {
-      recipe.spacing = spacing;
-      recipe.bubbleRadius = spacing * 0.38f;
-      recipe.bubbleHeight = recipe.bubbleRadius * 0.75f;
-      if (!Complete(recipe, 2, why)) continue;
-      const ToyLayout layout = ToyLayout::Build(recipe);
-      parts = static_cast<int>(layout.parts.size());
-      bubbles = layout.BubbleCount();
-      const bool partsFit = easy ? parts >= 2 && parts <= 5 : parts >= 3 && parts <= 8;
-      if (!layout.IsValid()) {
-        why = layout.errors[0];
-        break;
-      }
-      if (!partsFit) {
-        why = fmt::format("{} parts", parts);
-        break;
-      }
-      why = fmt::format("{} bubbles", bubbles);
-      if (bubbles >= (easy ? 14 : 24) && bubbles <= (easy ? 50 : 80)) {
-        found = true;
-        break;
-      }
+    // the parts as the plan cuts them decide whether the tier wants this cut at all
+    recipe.spacing = 0.5f;
+    recipe.bubbleRadius = 0.19f;
+    recipe.bubbleHeight = 0.14f;
+    const ToyLayout planned = ToyLayout::Build(recipe);
+    const int parts = static_cast<int>(planned.parts.size());
+    const bool partsFit = easy ? parts >= 2 && parts <= 5 : parts >= 3 && parts <= 8;
+    if (!partsFit) {
+      skipped.push_back(fmt::format("{} {}: {} parts", tier, recipe.name, parts));
+      continue;
     }
-    if (!found) {
+    if (!ChooseLattice(recipe, why)) {
       skipped.push_back(tier + " " + recipe.name + ": " + why);
       continue;
     }
+    const int bubbles = ToyLayout::Build(recipe).BubbleCount();
     recipe.crystals = std::min(easy ? 3 : 5, bubbles);
     recipe.colors = PaletteFor(toyIndex, cutIndex + (easy ? 0 : 3), static_cast<size_t>(parts));
     recipe.sounds = easy ? "" : LevelSounds(toy);
@@ -311,23 +442,22 @@ std::vector<LevelSetGenerator::Variant> LevelSetGenerator::MakeTier(const Toy& t
 }
 
 // How many parts level `level` of a catalogue has: the easy list starts with two halves and grows to
-// five parts; the base list starts at three and grows to eight.
+// four parts, now and then five; the base list starts at three and grows to six. More parts than
+// that leave too little of the toy to each for bubbles a finger can pop.
 int LevelSetGenerator::TargetParts(bool easy, int level) {
   const bool odd = level % 2 == 1;
   if (easy) {
     if (level <= 3) return 2;
     if (level <= 10) return 3;
     if (level <= 20) return odd ? 3 : 4;
-    if (level <= 30) return 4;
-    if (level <= 40) return odd ? 4 : 5;
+    if (level <= 40) return 4;
     return odd ? 5 : 4;
   }
   if (level <= 3) return 3;
   if (level <= 10) return 4;
   if (level <= 20) return odd ? 4 : 5;
   if (level <= 30) return odd ? 5 : 6;
-  if (level <= 40) return odd ? 6 : 7;
-  return odd ? 7 : 8;
+  return odd ? 6 : 5;
 }
 
 // The toy for catalogue place i: the toys in turn, from the i-th on, the first with a cut of that many
@@ -394,7 +524,7 @@ std::vector<LevelSetGenerator::File> LevelSetGenerator::Generate() {
     LevelRecipe recipe;
     recipe.name = toy->title + " Simple";
     recipe.outlineShape = shape;
-    recipe.size = kToySize;
+    recipe.size = kBonusToySize;
     recipe.toyCenter = kToyCenter;
     recipe.trayScale = kTrayScale;
     recipe.spacing = 0.72f;
