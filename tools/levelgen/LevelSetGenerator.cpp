@@ -279,10 +279,11 @@ bool Complete(LevelRecipe& recipe, size_t leastBubblesPerPart, std::string& why)
 }
 
 // Cut lines moved to halfway between two lattice lines, so no row or column of bubbles is lost to
-// them; the pitch is the lattice's step across the line.
+// them; the pitch is the lattice's step across the line. A cut through the centre stays, so two
+// halves stay alike: the lattice shifts for it instead.
 std::vector<float> BetweenLines(const std::vector<float>& at, float pitch) {
   std::vector<float> moved;
-  for (float a : at) moved.push_back((std::floor(a / pitch) + 0.5f) * pitch);
+  for (float a : at) moved.push_back(std::fabs(a) < 1e-4f ? a : (std::floor(a / pitch) + 0.5f) * pitch);
   return moved;
 }
 
@@ -308,6 +309,7 @@ bool ChooseLattice(LevelRecipe& recipe, std::string& why) {
   const float wedge = radial ? 360.0f / static_cast<float>(recipe.cutAt.size()) : 0.0f;
   LevelRecipe best;
   int bestBubbles = 0;
+  bool bestMoved = false;
   for (int turn = 0; turn < (radial ? 4 : 1); ++turn)
     for (bool between : {false, true}) {
       if (between && !straight) continue;
@@ -331,8 +333,10 @@ bool ChooseLattice(LevelRecipe& recipe, std::string& why) {
                                    glm::vec2(candidate.spacing / 2, down / 2)}) {
             candidate.latticeOffset = glm::round(offset * 1000.0f) / 1000.0f;
             // the cheap look first: most ways lose to the best so far or starve a part
+            // a cut leaves the place it was planned at (two halves alike) only for clearly more bubbles
+            const int needed = between && !bestMoved ? bestBubbles + std::max(1, bestBubbles * 3 / 20) : bestBubbles + 1;
             const ToyLayout quick = ToyLayout::Build(candidate);
-            if (quick.BubbleCount() <= bestBubbles || !EveryPartHasBubbles(quick, kFewestBubblesPerPart)) continue;
+            if (quick.BubbleCount() < needed || !EveryPartHasBubbles(quick, kFewestBubblesPerPart)) continue;
             LevelRecipe complete = candidate;
             if (!Complete(complete, kFewestBubblesPerPart, why)) continue;
             const ToyLayout made = ToyLayout::Build(complete);
@@ -341,6 +345,7 @@ bool ChooseLattice(LevelRecipe& recipe, std::string& why) {
               continue;
             }
             bestBubbles = made.BubbleCount();
+            bestMoved = between;
             best = complete;
           }
         }
@@ -460,29 +465,31 @@ int LevelSetGenerator::TargetParts(bool easy, int level) {
   return odd ? 6 : 5;
 }
 
-// The toy for catalogue place i: the toys in turn, from the i-th on, the first with a cut of that many
-// parts (or the nearest count), never the toy just played; of its cuts with that count, the next one
-// each time round the toys.
+// The toy for catalogue place i: of the toys with a cut of that many parts (or the nearest count),
+// the one played least so far, the toys in turn from the i-th on breaking ties, never the toy just
+// played; of its cuts with that count, the next one each time the toy comes back.
 std::pair<const LevelSetGenerator::Toy*, const LevelSetGenerator::Variant*> LevelSetGenerator::PickLevel(
-    const std::vector<std::pair<const Toy*, std::vector<Variant>>>& toys, int i, int parts, const Toy* previous) {
+    const std::vector<std::pair<const Toy*, std::vector<Variant>>>& toys, int i, int parts, const Toy* previous,
+    std::map<const Toy*, int>& uses) {
   const size_t count = toys.size();
   const Toy* bestToy = nullptr;
   const Variant* best = nullptr;
-  int bestDistance = 1 << 20;
+  std::pair<int, int> bestRank{1 << 20, 1 << 20};  // distance in parts, then times played
   for (size_t k = 0; k < count; ++k) {
     const auto& [toy, variants] = toys[(static_cast<size_t>(i) + k) % count];
     if (toy == previous && count > 1) continue;  // never the same toy twice running
-    std::vector<const Variant*> matches;
     int distance = 1 << 20;
     for (const Variant& v : variants) distance = std::min(distance, std::abs(v.parts - parts));
-    if (distance >= bestDistance) continue;
+    const std::pair<int, int> rank{distance, uses[toy]};
+    if (rank >= bestRank) continue;
+    std::vector<const Variant*> matches;
     for (const Variant& v : variants)
       if (std::abs(v.parts - parts) == distance) matches.push_back(&v);
-    bestDistance = distance;
+    bestRank = rank;
     bestToy = toy;
-    best = matches[(static_cast<size_t>(i) / count) % matches.size()];
-    if (distance == 0) break;
+    best = matches[static_cast<size_t>(uses[toy]) % matches.size()];
   }
+  if (bestToy) ++uses[bestToy];
   return {bestToy, best};
 }
 
@@ -509,8 +516,9 @@ std::vector<LevelSetGenerator::File> LevelSetGenerator::Generate() {
     }
     nlohmann::json levels = nlohmann::json::array();
     const Toy* previous = nullptr;
+    std::map<const Toy*, int> uses;
     for (int i = 0; i < kCatalogueLength && !toys.empty(); ++i) {
-      const auto [toy, variant] = PickLevel(toys, i, TargetParts(easy, i + 1), previous);
+      const auto [toy, variant] = PickLevel(toys, i, TargetParts(easy, i + 1), previous, uses);
       previous = toy;
       levels.push_back({{"name", fmt::format("Level {} {}", i + 1, toy->title)},
                         {"m_levelVariant", "Levels/Pools/" + tier + "/" + Slug(toy->title)},

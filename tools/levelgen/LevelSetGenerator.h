@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,7 @@ class LevelSetGenerator {
   };
   std::vector<Variant> MakeTier(const Toy& toy, bool easy, std::vector<File>& files);
   static std::pair<const Toy*, const Variant*> PickLevel(const std::vector<std::pair<const Toy*, std::vector<Variant>>>& toys,
-                                                         int i, int parts, const Toy* previous);
+                                                         int i, int parts, const Toy* previous,
+                                                         std::map<const Toy*, int>& uses);
   static nlohmann::json RecipeJson(const LevelRecipe& recipe);
 };
