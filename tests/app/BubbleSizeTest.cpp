@@ -60,7 +60,7 @@ TEST_F(BubbleSizeTest, TheFinestLevelsOfEveryKindHaveBubblesAFingerWide) {
   for (const Played& played : {Played{"Levels/Recipes/Base/OctagonQuarters", false},
                                 Played{"Levels/Recipes/Easy/OctagonQuarters", false},
                                 Played{"Levels/Recipes/Base/BubbleWedges6", false},
-                                Played{"Levels/Recipes/Base/ShieldSixTiles", false},
+                                Played{"Levels/Recipes/Base/PillowEightTiles", false},
                                 Played{"Levels/Recipes/Easy/HeartFiveStrips", false},
                                 Played{"Levels/Bonus/StarSimple", true}}) {
     SCOPED_TRACE(played.path);
