@@ -73,41 +73,48 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(int channels) {
     Log::Error("Audio: the mixer is already open");
     return nullptr;
   }
+  std::string error;
+  const MixerLibrary* mixer = MixerLibrary::Get(error);
+  if (!mixer) {
+    Log::Warning("Audio: " + error + "; the game plays on without sound");
+    return nullptr;
+  }
   const QuietAlsa quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
     Log::Warning(std::string("Audio: no sound device (") + SDL_GetError() + "); the game plays on without sound");
     return nullptr;
   }
-  if (Mix_OpenAudio(kDeviceFrequency, MIX_DEFAULT_FORMAT, kDeviceChannels, kBufferFrames) < 0) {
-    Log::Warning(std::string("Audio: no sound device could be opened (") + Mix_GetError() +
+  if (mixer->OpenAudio(kDeviceFrequency, MIX_DEFAULT_FORMAT, kDeviceChannels, kBufferFrames) < 0) {
+    Log::Warning(std::string("Audio: no sound device could be opened (") + SDL_GetError() +
                  "); the game plays on without sound");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   DeviceFormat device;
-  Mix_QuerySpec(&device.frequency, &device.format, &device.channels);
-  const int allocated = Mix_AllocateChannels(std::max(channels, 1));
+  mixer->QuerySpec(&device.frequency, &device.format, &device.channels);
+  const int allocated = mixer->AllocateChannels(std::max(channels, 1));
   g_open = true;
-  return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(allocated, device));
+  return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(*mixer, allocated, device));
 }
 
-SdlMixerBackend::SdlMixerBackend(int channels, DeviceFormat device) : channels_(channels), device_(device) {
+SdlMixerBackend::SdlMixerBackend(const MixerLibrary& mixer, int channels, DeviceFormat device)
+    : mix_(mixer), channels_(channels), device_(device) {
   if (device_.format == AUDIO_S16SYS && device_.channels == kDeviceChannels) {
     limiter_ = std::make_unique<AudioLimiter>(device_.frequency, device_.channels, kLevel / AudioLimiter::kHeadroom);
     g_headroom = AudioLimiter::kHeadroom;
     g_limiter = limiter_.get();
-    Mix_SetPostMix(&LimitMix, nullptr);
+    mix_.SetPostMix(&LimitMix, nullptr);
   }
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
-  Mix_SetPostMix(nullptr, nullptr);
+  mix_.SetPostMix(nullptr, nullptr);
   g_limiter = nullptr;
   g_headroom = kLevel;
-  Mix_HaltChannel(-1);
-  for (auto& [id, chunk] : chunks_) Mix_FreeChunk(chunk.chunk);
-  for (auto& [key, chunk] : pitched_) Mix_FreeChunk(chunk.chunk);
-  Mix_CloseAudio();
+  mix_.HaltChannel(-1);
+  for (auto& [id, chunk] : chunks_) mix_.FreeChunk(chunk.chunk);
+  for (auto& [key, chunk] : pitched_) mix_.FreeChunk(chunk.chunk);
+  mix_.CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   g_open = false;
 }
@@ -133,9 +140,9 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClip& clip) {
     }
     chunk.pcm.resize(static_cast<std::size_t>(cvt.len_cvt));
   }
-  chunk.chunk = Mix_QuickLoad_RAW(chunk.pcm.data(), static_cast<Uint32>(chunk.pcm.size()));
+  chunk.chunk = mix_.QuickLoad_RAW(chunk.pcm.data(), static_cast<Uint32>(chunk.pcm.size()));
   if (!chunk.chunk) {
-    Log::Error("Audio: clip \"" + clip.Name() + "\" was refused by the mixer (" + Mix_GetError() + ")");
+    Log::Error("Audio: clip \"" + clip.Name() + "\" was refused by the mixer (" + SDL_GetError() + ")");
     return nullptr;
   }
   return chunks_.emplace(clip.Id(), std::move(chunk)).first->second.chunk;
@@ -163,14 +170,14 @@ Mix_Chunk* SdlMixerBackend::PitchedChunkFor(const AudioClip& clip, float pitch) 
     for (std::size_t c = 0; c < width; ++c)
       out[f * width + c] = static_cast<std::int16_t>(std::lround(source[i * width + c] * (1 - t) + source[j * width + c] * t));
   }
-  chunk.chunk = Mix_QuickLoad_RAW(chunk.pcm.data(), static_cast<Uint32>(chunk.pcm.size()));
+  chunk.chunk = mix_.QuickLoad_RAW(chunk.pcm.data(), static_cast<Uint32>(chunk.pcm.size()));
   if (!chunk.chunk) return plain;
   return pitched_.emplace(key, std::move(chunk)).first->second.chunk;
 }
 
 int SdlMixerBackend::FirstFreeChannel() const {
   for (int channel = 0; channel < channels_.Count(); ++channel) {
-    if (!Mix_Playing(channel)) return channel;
+    if (!mix_.Playing(channel)) return channel;
   }
   return -1;
 }
@@ -183,31 +190,31 @@ AudioVoice SdlMixerBackend::Play(const std::shared_ptr<const AudioClip>& clip, f
   const int channel = FirstFreeChannel();
   if (!chunk || channel < 0) return {};
   // The volume and the place are set before the start, so the first samples already play at them.
-  Mix_Volume(channel, MixerVolume(volume));
-  Mix_SetPanning(channel, PanLevel(-voicing.pan), PanLevel(voicing.pan));
-  if (Mix_PlayChannel(channel, chunk, 0) < 0) {
-    Log::Error("Audio: clip \"" + clip->Name() + "\" could not be played (" + Mix_GetError() + ")");
+  mix_.Volume(channel, MixerVolume(volume));
+  mix_.SetPanning(channel, PanLevel(-voicing.pan), PanLevel(voicing.pan));
+  if (mix_.PlayChannelTimed(channel, chunk, 0, -1) < 0) {
+    Log::Error("Audio: clip \"" + clip->Name() + "\" could not be played (" + SDL_GetError() + ")");
     return {};
   }
   return channels_.Start(channel);
 }
 
 void SdlMixerBackend::Stop(AudioVoice voice) {
-  if (IsPlaying(voice)) Mix_HaltChannel(voice.channel);
+  if (IsPlaying(voice)) mix_.HaltChannel(voice.channel);
 }
 
 void SdlMixerBackend::SetVolume(AudioVoice voice, float volume) {
-  if (IsPlaying(voice)) Mix_Volume(voice.channel, MixerVolume(volume));
+  if (IsPlaying(voice)) mix_.Volume(voice.channel, MixerVolume(volume));
 }
 
 bool SdlMixerBackend::IsPlaying(AudioVoice voice) const {
-  return channels_.IsCurrent(voice) && Mix_Playing(voice.channel) != 0;
+  return channels_.IsCurrent(voice) && mix_.Playing(voice.channel) != 0;
 }
 
 void SdlMixerBackend::SetPaused(bool paused) {
   // A paused channel still counts as playing, so no new sound takes it over meanwhile.
-  if (paused) Mix_Pause(-1);
-  else Mix_Resume(-1);
+  if (paused) mix_.Pause(-1);
+  else mix_.Resume(-1);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioChannels.h"
 #include "engine/audio/AudioLimiter.h"
 #include "engine/audio/IAudioBackend.h"
+#include "engine/audio/MixerLibrary.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ namespace engine {
 class SdlMixerBackend final : public IAudioBackend {
  public:
   // Opens the default audio device with the given number of channels; null, with the reason in the
-  // log, when there is no device (the caller then keeps the null backend).
+  // log, when there is no device or no SDL2_mixer (the caller then keeps the null backend).
   static std::unique_ptr<SdlMixerBackend> Open(int channels = AudioChannels::kDefaultCount);
   ~SdlMixerBackend() override;
   SdlMixerBackend(const SdlMixerBackend&) = delete;
@@ -42,11 +43,12 @@ class SdlMixerBackend final : public IAudioBackend {
     Mix_Chunk* chunk = nullptr;
   };
 
-  SdlMixerBackend(int channels, DeviceFormat device);
+  SdlMixerBackend(const MixerLibrary& mixer, int channels, DeviceFormat device);
   Mix_Chunk* ChunkFor(const AudioClip& clip);
   Mix_Chunk* PitchedChunkFor(const AudioClip& clip, float pitch);
   int FirstFreeChannel() const;
 
+  const MixerLibrary& mix_;
   AudioChannels channels_;
   DeviceFormat device_;
   std::map<std::uint64_t, Chunk> chunks_;  // by clip id

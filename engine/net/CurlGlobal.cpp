@@ -1,28 +1,33 @@
 #include "engine/net/CurlGlobal.h"
 
-#include <curl/curl.h>
-
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/net/CurlLibrary.h"
 
 namespace engine {
 
 CurlGlobal::CurlGlobal() {
-  const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
-  ok_ = code == CURLE_OK;
-  if (!ok_) {
-    Log::Error(std::string("HTTP client unavailable: curl_global_init failed: ") + curl_easy_strerror(code));
+  std::string error;
+  const CurlLibrary* curl = CurlLibrary::Get(error);
+  if (!curl) {
+    Log::Error("HTTP client unavailable: " + error + "; the game plays on offline");
+    return;
   }
+  if (const CURLcode code = curl->global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK) {
+    Log::Error(std::string("HTTP client unavailable: curl_global_init failed: ") + curl->easy_strerror(code));
+    return;
+  }
+  curl_ = curl;
 }
 
 CurlGlobal::~CurlGlobal() {
-  if (ok_) curl_global_cleanup();
+  if (curl_) curl_->global_cleanup();
 }
 
-bool CurlGlobal::Ensure() {
+const CurlLibrary* CurlGlobal::Ensure() {
   static const CurlGlobal global;  // thread-safe initialisation
-  return global.ok_;
+  return global.curl_;
 }
 
 }  // namespace engine

@@ -2,16 +2,19 @@
 
 namespace engine {
 
-// libcurl's process-wide set-up: done once, by whichever thread asks first, and undone at exit after
-// every client that asked has gone (each client asks in its constructor, so it is destroyed first).
+struct CurlLibrary;
+
+// libcurl, loaded and set up once for the process by whichever thread asks first, and its set-up
+// undone at exit after every client that asked has gone (each client asks in its constructor, so it
+// is destroyed first).
 class CurlGlobal {
  public:
-  static bool Ensure();  // false (logged once) when libcurl could not be set up
+  static const CurlLibrary* Ensure();  // null (logged once) when libcurl is missing or failed to start
 
  private:
   CurlGlobal();
   ~CurlGlobal();
-  bool ok_ = false;
+  const CurlLibrary* curl_ = nullptr;
 };
 
 }  // namespace engine

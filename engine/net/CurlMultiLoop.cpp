@@ -9,7 +9,7 @@ constexpr const char* kShutDown = "cancelled: the HTTP client shut down";
 
 }  // namespace
 
-CurlMultiLoop::CurlMultiLoop() : multi_(curl_multi_init()) {
+CurlMultiLoop::CurlMultiLoop(const CurlLibrary& curl) : curl_(curl), multi_(curl.multi_init()) {
   if (multi_) worker_ = std::thread([this] { Run(); });
 }
 
@@ -19,9 +19,9 @@ CurlMultiLoop::~CurlMultiLoop() {
     stopping_ = true;
   }
   if (!multi_) return;
-  curl_multi_wakeup(multi_);
+  curl_.multi_wakeup(multi_);
   worker_.join();
-  curl_multi_cleanup(multi_);
+  curl_.multi_cleanup(multi_);
 }
 
 bool CurlMultiLoop::Submit(std::shared_ptr<HttpRequest> request) {
@@ -30,7 +30,7 @@ bool CurlMultiLoop::Submit(std::shared_ptr<HttpRequest> request) {
     if (!multi_ || stopping_) return false;
     submitted_.push_back(std::move(request));
   }
-  curl_multi_wakeup(multi_);
+  curl_.multi_wakeup(multi_);
   return true;
 }
 
@@ -38,8 +38,8 @@ void CurlMultiLoop::Run() {
   while (AdoptSubmitted()) {
     DropCancelled();
     int running = 0;
-    const CURLMcode code = curl_multi_perform(multi_, &running);
-    if (code != CURLM_OK) AbandonAll(std::string("libcurl failed: ") + curl_multi_strerror(code));
+    const CURLMcode code = curl_.multi_perform(multi_, &running);
+    if (code != CURLM_OK) AbandonAll(std::string("libcurl failed: ") + curl_.multi_strerror(code));
     CollectFinished();
     if (!WaitForActivity()) AbandonAll("libcurl could not wait for the network");
   }
@@ -66,10 +66,10 @@ bool CurlMultiLoop::AdoptSubmitted() {
 
 void CurlMultiLoop::Adopt(std::shared_ptr<HttpRequest> request) {
   if (request->IsDone()) return;  // cancelled before the worker saw it
-  std::unique_ptr<CurlTransfer> transfer = CurlTransfer::Create(std::move(request));
+  std::unique_ptr<CurlTransfer> transfer = CurlTransfer::Create(curl_, std::move(request));
   if (!transfer) return;
-  if (const CURLMcode code = curl_multi_add_handle(multi_, transfer->Handle()); code != CURLM_OK) {
-    transfer->Abandon(std::string("libcurl refused the request: ") + curl_multi_strerror(code));
+  if (const CURLMcode code = curl_.multi_add_handle(multi_, transfer->Handle()); code != CURLM_OK) {
+    transfer->Abandon(std::string("libcurl refused the request: ") + curl_.multi_strerror(code));
     return;
   }
   CURL* easy = transfer->Handle();
@@ -86,7 +86,7 @@ void CurlMultiLoop::DropCancelled() {
 
 void CurlMultiLoop::CollectFinished() {
   int queued = 0;
-  while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+  while (CURLMsg* message = curl_.multi_info_read(multi_, &queued)) {
     if (message->msg != CURLMSG_DONE) continue;
     // The message dies with the handle, so both are read first.
     CURL* easy = message->easy_handle;
@@ -100,19 +100,19 @@ void CurlMultiLoop::CollectFinished() {
 
 bool CurlMultiLoop::WaitForActivity() {
   const int waitMs = active_.empty() ? kIdleWaitMs : kBusyWaitMs;
-  if (curl_multi_poll(multi_, nullptr, 0, waitMs, nullptr) == CURLM_OK) return true;
+  if (curl_.multi_poll(multi_, nullptr, 0, waitMs, nullptr) == CURLM_OK) return true;
   std::this_thread::sleep_for(std::chrono::milliseconds(kBusyWaitMs));  // no busy spin on failure
   return false;
 }
 
 void CurlMultiLoop::Remove(CURL* easy) {
-  curl_multi_remove_handle(multi_, easy);
+  curl_.multi_remove_handle(multi_, easy);
   active_.erase(easy);
 }
 
 void CurlMultiLoop::AbandonAll(const std::string& why) {
   for (auto& [easy, transfer] : active_) {
-    curl_multi_remove_handle(multi_, easy);
+    curl_.multi_remove_handle(multi_, easy);
     transfer->Abandon(why);
   }
   active_.clear();

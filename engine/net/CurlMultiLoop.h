@@ -1,5 +1,4 @@
 #pragma once
-#include <curl/curl.h>
 
 #include <memory>
 #include <mutex>
@@ -8,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/CurlTransfer.h"
 #include "engine/net/HttpRequest.h"
 
@@ -17,7 +17,7 @@ namespace engine {
 // so a request that hangs until its time-out holds up no other.
 class CurlMultiLoop {
  public:
-  CurlMultiLoop();   // starts the worker
+  explicit CurlMultiLoop(const CurlLibrary& curl);  // starts the worker
   ~CurlMultiLoop();  // ends whatever is still in flight as a network error, then joins the worker
   CurlMultiLoop(const CurlMultiLoop&) = delete;
   CurlMultiLoop& operator=(const CurlMultiLoop&) = delete;
@@ -39,6 +39,7 @@ class CurlMultiLoop {
   void Remove(CURL* easy);
   void AbandonAll(const std::string& why);
 
+  const CurlLibrary& curl_;
   CURLM* multi_ = nullptr;
 
   std::mutex mutex_;  // guards the two below

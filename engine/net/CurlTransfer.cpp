@@ -15,9 +15,9 @@ long TimeoutMilliseconds(double seconds) {
 
 }  // namespace
 
-std::unique_ptr<CurlTransfer> CurlTransfer::Create(std::shared_ptr<HttpRequest> request) {
-  CURL* easy = curl_easy_init();
-  std::unique_ptr<CurlTransfer> transfer(new CurlTransfer(std::move(request), easy));
+std::unique_ptr<CurlTransfer> CurlTransfer::Create(const CurlLibrary& curl, std::shared_ptr<HttpRequest> request) {
+  CURL* easy = curl.easy_init();
+  std::unique_ptr<CurlTransfer> transfer(new CurlTransfer(curl, std::move(request), easy));
   if (!easy) {
     transfer->Abandon("could not create a libcurl handle");
     return nullptr;
@@ -29,11 +29,11 @@ std::unique_ptr<CurlTransfer> CurlTransfer::Create(std::shared_ptr<HttpRequest> 
   return transfer;
 }
 
-CurlTransfer::CurlTransfer(std::shared_ptr<HttpRequest> request, CURL* easy)
-    : request_(std::move(request)), easy_(easy) {}
+CurlTransfer::CurlTransfer(const CurlLibrary& curl, std::shared_ptr<HttpRequest> request, CURL* easy)
+    : curl_(curl), request_(std::move(request)), easy_(easy) {}
 
 CurlTransfer::~CurlTransfer() {
-  if (easy_) curl_easy_cleanup(easy_);
+  if (easy_) curl_.easy_cleanup(easy_);
 }
 
 CURLcode CurlTransfer::Configure() {
@@ -63,7 +63,7 @@ CURLcode CurlTransfer::Configure() {
 
 template <typename T>
 void CurlTransfer::Set(CURLcode& code, CURLoption option, T value) {
-  if (code == CURLE_OK) code = curl_easy_setopt(easy_, option, value);
+  if (code == CURLE_OK) code = curl_.easy_setopt(easy_, option, value);
 }
 
 std::size_t CurlTransfer::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
@@ -79,9 +79,9 @@ std::size_t CurlTransfer::OnBody(char* data, std::size_t size, std::size_t count
 
 void CurlTransfer::Finish(CURLcode code) {
   HttpResult result;
-  curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &result.status);
+  curl_.easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &result.status);
   char* finalUrl = nullptr;
-  if (curl_easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &finalUrl) == CURLE_OK && finalUrl) {
+  if (curl_.easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &finalUrl) == CURLE_OK && finalUrl) {
     result.finalUrl = finalUrl;
   }
   result.networkError = code != CURLE_OK;
@@ -99,7 +99,7 @@ std::string CurlTransfer::NetworkErrorText(CURLcode code) const {
   if (bodyTooLarge_) {
     return "response body larger than " + std::to_string(HttpClient::kMaxBodyBytes) + " bytes";
   }
-  std::string text = curl_easy_strerror(code);
+  std::string text = curl_.easy_strerror(code);
   if (errorBuffer_[0] != '\0') text += std::string(": ") + errorBuffer_;
   return text;
 }

@@ -1,10 +1,10 @@
 #pragma once
-#include <curl/curl.h>
 
 #include <cstddef>
 #include <memory>
 #include <string>
 
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/HttpRequest.h"
 
 namespace engine {
@@ -13,7 +13,7 @@ namespace engine {
 class CurlTransfer {
  public:
   // Null (and the request completed with the reason) when the handle cannot be set up.
-  static std::unique_ptr<CurlTransfer> Create(std::shared_ptr<HttpRequest> request);
+  static std::unique_ptr<CurlTransfer> Create(const CurlLibrary& curl, std::shared_ptr<HttpRequest> request);
   ~CurlTransfer();
   CurlTransfer(const CurlTransfer&) = delete;
   CurlTransfer& operator=(const CurlTransfer&) = delete;
@@ -27,13 +27,14 @@ class CurlTransfer {
   void Abandon(std::string why);
 
  private:
-  CurlTransfer(std::shared_ptr<HttpRequest> request, CURL* easy);
+  CurlTransfer(const CurlLibrary& curl, std::shared_ptr<HttpRequest> request, CURL* easy);
   CURLcode Configure();  // the first option libcurl refused, or CURLE_OK
   template <typename T>
   void Set(CURLcode& code, CURLoption option, T value);
   std::string NetworkErrorText(CURLcode code) const;
   static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
 
+  const CurlLibrary& curl_;
   std::shared_ptr<HttpRequest> request_;
   CURL* easy_;
   std::string body_;

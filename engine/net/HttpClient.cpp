@@ -25,7 +25,7 @@ void Refuse(HttpRequest& request, std::string why) {
 }  // namespace
 
 HttpClient::HttpClient() {
-  if (CurlGlobal::Ensure()) loop_ = std::make_unique<CurlMultiLoop>();
+  if (const CurlLibrary* curl = CurlGlobal::Ensure()) loop_ = std::make_unique<CurlMultiLoop>(*curl);
 }
 
 HttpClient::~HttpClient() = default;

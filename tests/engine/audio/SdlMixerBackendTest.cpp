@@ -30,7 +30,10 @@ TEST_F(SdlMixerBackendTest, SoundsOverlapOnTheFirstFreeChannels) {
   EXPECT_EQ(first.channel, 0);
   EXPECT_EQ(second.channel, 1);
   EXPECT_TRUE(mixer->IsPlaying(first));
-  EXPECT_NEAR(Mix_Volume(1, -1), Mix_Volume(0, -1) / 2, 1);
+  std::string error;
+  const MixerLibrary* mix = MixerLibrary::Get(error);
+  ASSERT_TRUE(mix) << error;
+  EXPECT_NEAR(mix->Volume(1, -1), mix->Volume(0, -1) / 2, 1);
 
   mixer->Stop(first);
   EXPECT_FALSE(mixer->IsPlaying(first));
