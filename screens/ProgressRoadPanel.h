@@ -31,6 +31,9 @@ class ProgressRoadPanel : public OverlayPanel {
   float cellSize = 160;
   float otherItemsDist = 435;
   float startPos = 130;
+  // A line on the card for a road with no milestone on it (the hall of fame switched off), which
+  // would otherwise show only its start flag on an empty card.
+  engine::Ref<engine::GameObject> emptyNote;
   std::vector<engine::Ref<Milestone>> spawnedObjects;
 
   void ClearObjects() {
@@ -77,7 +80,8 @@ class ProgressRoadPanel : public OverlayPanel {
                                   .Add("milestoneTemplate", &T::milestoneTemplate)
                                   .Add("cellSize", &T::cellSize)
                                   .Add("otherItemsDist", &T::otherItemsDist)
-                                  .Add("startPos", &T::startPos);
+                                  .Add("startPos", &T::startPos)
+                                  .Add("emptyNote", &T::emptyNote);
     return table;
   }
 
@@ -85,6 +89,7 @@ class ProgressRoadPanel : public OverlayPanel {
   // The bar and the filled part for `all` milestones of which `reached` are behind the player; the
   // part toward the next one is filled only while one is ahead.
   void SetProgress(int all, int reached, bool anyAhead) {
+    if (engine::GameObject* note = emptyNote.Get()) note->SetActive(all == 0);
     SetBaseProgress(all);
     const Game::DataManager* data = Game::DataManager::Instance();
     const LevelHallFameData* hallFame = data ? data->LevelHallFameData() : nullptr;

@@ -27,7 +27,8 @@ const engine::FieldTable<SimpleCollectionPanel>& SimpleCollectionPanel::Fields()
                                 .Add("collectionItemGroup", &T::collectionItemGroup)
                                 .Add("scrollRect", &T::scrollRect)
                                 .Add("itemAmount", &T::itemAmount)
-                                .Add("openedSimplesText", &T::openedSimplesText);
+                                .Add("openedSimplesText", &T::openedSimplesText)
+                                .Add("emptyNote", &T::emptyNote);
   return table;
 }
 
@@ -70,6 +71,7 @@ void SimpleCollectionPanel::InitCollectionPanel() {
   const std::size_t opened = saved.size() + unsaved.size();
   if (engine::ui::Text* text = openedSimplesText.Get())
     text->SetText(std::to_string(opened) + "/" + std::to_string(opened + closed.size()));
+  if (engine::GameObject* note = emptyNote.Get()) note->SetActive(opened + closed.size() == 0);
   if (engine::ui::ScrollRect* scroll = scrollRect.Get()) {
     scroll->SetMovementType(engine::ui::ScrollRect::MovementType::Unrestricted);
     scroll->SetInertia(false);

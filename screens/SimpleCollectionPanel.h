@@ -40,6 +40,8 @@ class SimpleCollectionPanel : public OverlayPanel {
   engine::Ref<engine::ui::ScrollRect> scrollRect;
   int itemAmount = 3;
   engine::Ref<engine::ui::Text> openedSimplesText;
+  // A line on the card for an album with no simple in it (the hall of fame switched off).
+  engine::Ref<engine::GameObject> emptyNote;
   std::vector<CollectionGroup> collectionGroup;
   std::shared_ptr<RewardButtonController> rewardButtonController;
 

@@ -104,4 +104,20 @@ TEST_F(ProgressWithRanksAndSimplesPanelTest, ClosingNormallyAfterAReplayClearsTh
   EXPECT_TRUE(engine.StepUntil([&] { return !ui->IsOpened(kPanel); }, 3));
 }
 
+// With the hall of fame off the road has no milestone: the card says so instead of standing empty.
+class RoadEmptyNoteTest : public ProgressWithRanksAndSimplesPanelTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RoadEmptyNoteTest, SaysSoOnlyWhenTheRoadHasNoMilestone) {
+  const bool hallFame = GetParam();
+  settings.isEnableHallFame = hallFame ? 1 : 0;
+  ProgressWithRanksAndSimplesPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(panel->emptyNote.Get(), nullptr);
+  EXPECT_EQ(panel->spawnedObjects.size() > 1, hallFame);
+  EXPECT_EQ(panel->emptyNote->ActiveInHierarchy(), !hallFame);
+}
+
+INSTANTIATE_TEST_SUITE_P(HallOfFame, RoadEmptyNoteTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "On" : "Off"); });
+
 }  // namespace

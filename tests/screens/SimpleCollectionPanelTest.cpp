@@ -134,4 +134,20 @@ TEST_F(SimpleCollectionPanelTest, AWatchedAdSavesTheSimpleAndPlaysIt) {
   EXPECT_EQ(SimpleCollectionPanel::contentPosition, glm::vec2(0, 0)) << "an ad's replay does not remember the scroll";
 }
 
+// With the hall of fame off there is no simple to win: the card says so instead of standing empty.
+class AlbumEmptyNoteTest : public SimpleCollectionPanelTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AlbumEmptyNoteTest, SaysSoOnlyWhenThereIsNothingToCollect) {
+  const bool hallFame = GetParam();
+  settings.isEnableHallFame = hallFame ? 1 : 0;
+  SimpleCollectionPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(panel->emptyNote.Get(), nullptr);
+  EXPECT_EQ(panel->Cells().empty(), !hallFame);
+  EXPECT_EQ(panel->emptyNote->ActiveInHierarchy(), !hallFame);
+}
+
+INSTANTIATE_TEST_SUITE_P(HallOfFame, AlbumEmptyNoteTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "On" : "Off"); });
+
 }  // namespace
