@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
@@ -20,6 +21,7 @@
 const engine::FieldTable<SimplePointsCounter>& SimplePointsCounter::Fields() {
   static const auto table = engine::FieldTable<SimplePointsCounter>()
                                 .Add("text", &SimplePointsCounter::text)
+                                .Add("icon", &SimplePointsCounter::icon)
                                 .Add("heightNormal", &SimplePointsCounter::heightNormal)
                                 .Add("heightBonus", &SimplePointsCounter::heightBonus)
                                 .Add("heightSecondBonus", &SimplePointsCounter::heightSecondBonus)
@@ -86,12 +88,13 @@ void SimplePointsCounter::EffectOneThousand() {
 }
 
 void SimplePointsCounter::Tint(float alpha, bool instant) {
-  engine::ui::Text* label = text.Get();
-  if (!label) return;
-  if (instant)
-    label->SetColor(engine::Color(1, 1, 1, alpha));
-  else
-    engine::ui::UiTweens::ColorTo(*label, engine::Color(1, 1, 1, alpha), 0.25f);
+  for (engine::ui::Graphic* graphic : {static_cast<engine::ui::Graphic*>(text.Get()), static_cast<engine::ui::Graphic*>(icon.Get())}) {
+    if (!graphic) continue;
+    if (instant)
+      graphic->SetColor(engine::Color(1, 1, 1, alpha));
+    else
+      engine::ui::UiTweens::ColorTo(*graphic, engine::Color(1, 1, 1, alpha), 0.25f);
+  }
 }
 
 void SimplePointsCounter::Show(bool instant) { Tint(1, instant); }

@@ -7,14 +7,18 @@
 #include "engine/core/Ref.h"
 
 namespace engine::ui {
+class Image;
 class Text;
 }
 
 // The running total of every bubble ever popped, on the heads-up display: a pulse at every hundred,
-// a bigger one at every thousand. It reads the total once a frame while it is enabled.
+// a bigger one at every thousand. It reads the total once a frame while it is enabled. A bubble
+// beside the number, faded with it, tells the player what is counted: a bare digit under the rank
+// bar read as a stray one.
 class SimplePointsCounter : public engine::Component {
  public:
   engine::Ref<engine::ui::Text> text;
+  engine::Ref<engine::ui::Image> icon;
   float heightNormal = 0;
   float heightBonus = 0;
   float heightSecondBonus = 24;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/screens/PanelHarness.h"
 #include "content/LevelHallFameItem.h"
@@ -19,6 +22,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UiTypes.h"
 #include "gameplay/GameManager.h"
 #include "screens/BonusPanelData.h"
@@ -225,6 +230,46 @@ TEST_F(TabletPanelTest, TheOverlaysCardsLeaveTheHeadsUpRowsFree) {
     EXPECT_TRUE(Apart(rect, bottom)) << name << " covers the bottom row";
     ui->HidePanel(name);
     ASSERT_TRUE(engine.StepUntil([&] { return !engine.Scenes().GetSceneByName(name); }, 3)) << name;
+  }
+}
+
+// The tutorial's hints, as the game scene lays them out: each line keeps a quarter of the pill's
+// height clear of its rounded ends.
+TEST_F(PanelSceneTest, TheTutorialHintsKeepOffTheirPillsRoundedEnds) {
+  std::ifstream in(engine.Assets().Root() / "Scenes" / "Game.json");
+  const nlohmann::json game = nlohmann::json::parse(in);
+  nlohmann::json tutorial;
+  for (const nlohmann::json& object : game.at("objects"))
+    if (object.value("name", "") == "Tutorial") tutorial = object;
+  ASSERT_FALSE(tutorial.is_null());
+  // only its layout is read here: the tutorial's own behaviour is the gameplay's
+  const std::function<void(nlohmann::json&)> keepLayout = [&](nlohmann::json& object) {
+    nlohmann::json kept = nlohmann::json::array();
+    for (const nlohmann::json& component : object["components"])
+      if (component.value("type", "") == "RectTransform" || component.value("type", "") == "Canvas" ||
+          component.value("type", "") == "Image" || component.value("type", "") == "Text")
+        kept.push_back(component);
+    object["components"] = kept;
+    if (object.contains("children"))
+      for (nlohmann::json& child : object["children"]) keepLayout(child);
+  };
+  keepLayout(tutorial);
+  const std::string file = ::testing::TempDir() + "TutorialHints.json";
+  std::ofstream(file) << nlohmann::json{{"objects", {tutorial}}}.dump();
+  engine.Scenes().RegisterFile("TutorialHints", file);
+  engine::Scene* scene = engine.Scenes().LoadScene("TutorialHints", engine::LoadSceneMode::Additive);
+  ASSERT_NE(scene, nullptr);
+  engine.Step();
+  for (const char* stage : {"First", "Second"}) {
+    engine::GameObject* hint = scene->Find(std::string("Tutorial/") + stage + "/Hint");
+    ASSERT_NE(hint, nullptr) << stage;
+    const auto* text = hint->GetTransform().Find("Text")->GetGameObject().GetComponent<engine::ui::Text>();
+    ASSERT_NE(text, nullptr) << stage;
+    const engine::Rect pill = engine::ui::RectTransform::Of(*hint).GetRect();
+    const engine::ui::TextLayout layout = text->Layout();
+    ASSERT_FALSE(layout.Lines().empty()) << stage;
+    for (const auto& line : layout.Lines())
+      EXPECT_LE(line.width, pill.width - pill.height / 2) << stage << ": a line runs into the pill's end";
   }
 }
 
