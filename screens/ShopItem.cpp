@@ -7,6 +7,8 @@
 #include "content/PlayerData.h"
 #include "content/PopItSkinItem.h"
 #include "content/UiDataConfig.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
 #include "feedback/AudioManager.h"
 #include "screens/RewardButtonController.h"
 
@@ -192,8 +194,22 @@ void ShopItem::OnClick() {
     else
       audio->PlaySoundClickedButton();
   }
+  if (m_type == ShopItemType::Locked) WiggleLock();
   if (m_type == ShopItemType::Ads) return;
   OnClickEvent.Raise(*this);
+}
+
+// The error sound alone goes unheard on a muted phone: the lock shakes its head as well.
+void ShopItem::WiggleLock() {
+  engine::GameObject* lock = blockOverlay.Get();
+  if (!lock) return;
+  engine::Transform& transform = lock->GetTransform();
+  engine::Tweens::Kill(transform);
+  transform.SetLocalEulerAngles({0, 0, 0});
+  engine::Tweens::NewSequence()
+      .Append(engine::Tweens::LocalRotate(transform, {0, 0, kWiggleDegrees}, kWiggleStep))
+      .Append(engine::Tweens::LocalRotate(transform, {0, 0, -kWiggleDegrees}, 2 * kWiggleStep))
+      .Append(engine::Tweens::LocalRotate(transform, {0, 0, 0}, kWiggleStep));
 }
 
 void ShopItem::AdReward() {

@@ -23,6 +23,8 @@ enum class ShopItemType { Active = 0, NonActive = 1, Ads = 2, Locked = 3, Coin =
 class ShopItem : public engine::Component {
  public:
   static constexpr const char* kPlacement = "ad_rewarded_customize_single_reward";
+  static constexpr float kWiggleDegrees = 14;
+  static constexpr float kWiggleStep = 0.06f;
 
   engine::Ref<AdsButton> buttonController;
   engine::Ref<engine::ui::Image> backgroundImage;
@@ -73,6 +75,7 @@ class ShopItem : public engine::Component {
   void ReadFields(const nlohmann::json& fields, engine::ObjectReadContext& context) override;
 
  private:
+  void WiggleLock();
   bool IsPopIt() const;
   void SetBackground(const std::shared_ptr<engine::Sprite>& sprite, float inset);
   void SetIconInset(float inset);

@@ -13,7 +13,9 @@ const engine::FieldTable<Tab>& Tab::Fields() {
                                 .Add("activeSprite", &T::activeSprite)
                                 .Add("nonActiveSprite", &T::nonActiveSprite)
                                 .Add("activeParams", &T::activeParams)
-                                .Add("nonActiveParams", &T::nonActiveParams);
+                                .Add("nonActiveParams", &T::nonActiveParams)
+                                .Add("activeColor", &T::activeColor)
+                                .Add("nonActiveColor", &T::nonActiveColor);
   return table;
 }
 
@@ -31,6 +33,7 @@ void Tab::SetState(bool state) {
   engine::ui::Image* image = backgroundImage.Get();
   if (!image) return;
   image->SetSprite(state ? activeSprite : nonActiveSprite);
+  image->SetColor(state ? activeColor : nonActiveColor);
   engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(image->GetGameObject());
   rect.SetSizeDelta({rect.SizeDelta().x, state ? activeParams.y : nonActiveParams.y});
 }

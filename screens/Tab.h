@@ -3,6 +3,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/FieldTable.h"
@@ -20,7 +21,8 @@ struct engine::EnumNames<TabType> {
   static constexpr int count = 2;
 };
 
-// One tab of a tab strip: its background shows whether it is the chosen one.
+// One tab of a tab strip: its background shows whether it is the chosen one, by its picture, its
+// height and its colour (a tab that kept its own colour whatever its state read as chosen).
 class Tab : public engine::Component {
  public:
   TabType tabType = TabType::Skins;
@@ -29,6 +31,8 @@ class Tab : public engine::Component {
   std::shared_ptr<engine::Sprite> nonActiveSprite;
   glm::vec2 activeParams{0, 120};     // y: the background's height when chosen
   glm::vec2 nonActiveParams{0, 100};  // y: its height otherwise
+  engine::Color activeColor = engine::Color::White();
+  engine::Color nonActiveColor = engine::Color::White();
   engine::Event<Tab&> OnClick;
 
   TabType GetTabType() const { return tabType; }

@@ -2,6 +2,10 @@
 
 #include "screens/CustomizePanel.h"
 
+#include <cmath>
+
+#include "screens/Tab.h"
+
 namespace {
 
 class CustomizePanelTest : public ContentPanelFixture {
@@ -89,6 +93,37 @@ TEST_F(CustomizePanelTest, ATriedSkinTheBalanceCannotPayIsAnAdCell) {
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->Cells()[2]->GetShopItemType(), T::Ads);
   EXPECT_EQ(panel->Cells()[2]->Price(), data->UiDataConfig()->PopItSkinPrice());
+}
+
+TEST_F(CustomizePanelTest, TheChosenTabStandsOutByItsColourAndTheOtherFollowsWhenSwitched) {
+  CustomizePanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  engine::Scene* scene = engine.Scenes().GetSceneByName(kPanel);
+  Tab* toys = scene->Find("CustomizePanel/Dummy/Content/Sheet/Tabs/Toys")->GetComponent<Tab>();
+  Tab* tables = scene->Find("CustomizePanel/Dummy/Content/Sheet/Tabs/Tables")->GetComponent<Tab>();
+  ASSERT_NE(toys->activeColor, toys->nonActiveColor) << "a chosen tab does not look like the others";
+  EXPECT_EQ(toys->backgroundImage->GetColor(), toys->activeColor);
+  EXPECT_EQ(tables->backgroundImage->GetColor(), tables->nonActiveColor);
+  TapPath("CustomizePanel/Dummy/Content/Sheet/Tabs/Tables");
+  engine.Step();
+  EXPECT_EQ(toys->backgroundImage->GetColor(), toys->nonActiveColor);
+  EXPECT_EQ(tables->backgroundImage->GetColor(), tables->activeColor);
+}
+
+// A locked cell's error sound goes unheard on a muted phone: its lock shakes and settles back.
+TEST_F(CustomizePanelTest, ATapOnALockedCellShakesItsLock) {
+  CustomizePanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  ShopItem* locked = panel->Cells().back();
+  ASSERT_EQ(locked->GetShopItemType(), T::Locked);
+  engine::Transform& lock = locked->blockOverlay->GetTransform();
+  const auto tilt = [&] { return std::remainder(lock.LocalEulerAngles().z, 360.0f); };
+  Tap(locked->GetGameObject());
+  engine.StepFrames(3);
+  EXPECT_GT(std::abs(tilt()), 1.0f) << "turned away while it shakes";
+  engine.StepFrames(30);
+  EXPECT_NEAR(tilt(), 0.0f, 0.01f) << "and upright again";
+  EXPECT_EQ(locked->GetShopItemType(), T::Locked);
 }
 
 }  // namespace
