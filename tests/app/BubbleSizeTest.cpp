@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <limits>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include "content/LevelData.h"
 #include "engine/core/AssetDatabase.h"
 #include "gameplay/ContainerPopIt.h"
+#include "gameplay/LevelRecipeTemplate.h"
 #include "engine/physics/BoxCollider.h"
 #include "gameplay/PopItItem.h"
 #include "tests/app/SceneAtSize.h"
@@ -18,8 +21,15 @@ namespace {
 // A finger needs a bubble of about 7 mm; a phone of 400 dpi shows 7 mm in 110 pixels.
 constexpr float kFingerPixels = 7.0f / 25.4f * 400.0f;
 
-// The game on a 1080 x 2340 phone with a notch, at the first level with the heads-up display over it.
-class BubbleSizeTest : public ::testing::Test {
+struct Phone {
+  const char* name;
+  int width, height;
+  engine::Rect safeArea;
+};
+std::ostream& operator<<(std::ostream& out, const Phone& phone) { return out << phone.name; }
+
+// The game on a phone of 400 dpi, at the first level with the heads-up display over it.
+class BubbleSizeTest : public ::testing::TestWithParam<Phone> {
  protected:
   void SetUp() override { ASSERT_TRUE(scene_.Start()); }
 
@@ -44,41 +54,48 @@ class BubbleSizeTest : public ::testing::Test {
     return narrowest;
   }
 
-  SceneAtSize scene_{"BubbleSize", 1080, 2340, {0, 60, 1080, 2150}};
+  SceneAtSize scene_{std::string("BubbleSize") + GetParam().name, GetParam().width, GetParam().height, GetParam().safeArea};
 };
 
-TEST_F(BubbleSizeTest, TheFirstLevelsBubblesAreAFingerWide) { EXPECT_GE(NarrowestPlacedBubble(), kFingerPixels); }
+TEST_P(BubbleSizeTest, TheFirstLevelsBubblesAreAFingerWide) { EXPECT_GE(NarrowestPlacedBubble(), kFingerPixels); }
 
-// The levels whose bubbles come out smallest on this phone, the ones with the most parts, and a
-// bonus simple, each played as the game plays it.
-TEST_F(BubbleSizeTest, TheFinestLevelsOfEveryKindHaveBubblesAFingerWide) {
-  struct Played {
-    const char* path;
-    bool bonus;
-  };
+// Of each catalogue the level with the smallest bubbles and the one with the most parts, and a bonus
+// simple, each played as the game plays it.
+TEST_P(BubbleSizeTest, TheFinestLevelsOfEveryKindHaveBubblesAFingerWide) {
+  std::vector<engine::ObjectTemplate*> levels;
+  for (const char* path : {"Data Manager/Levels/LevelDataEasy", "Data Manager/Levels/LevelDataBase"}) {
+    const auto* shipped = scene_.engine.Assets().Load<LevelData>(path);
+    ASSERT_NE(shipped, nullptr) << path;
+    const auto blueprint = [](const LevelInfos& info) { return dynamic_cast<const LevelRecipeTemplate&>(*info.m_selectLevel).Blueprint(); };
+    const auto smallest = std::min_element(shipped->m_levels.begin(), shipped->m_levels.end(), [&](const auto& a, const auto& b) {
+      return blueprint(a)->recipe.bubbleRadius < blueprint(b)->recipe.bubbleRadius;
+    });
+    const auto most = std::max_element(shipped->m_levels.begin(), shipped->m_levels.end(), [&](const auto& a, const auto& b) {
+      return blueprint(a)->layout.parts.size() < blueprint(b)->layout.parts.size();
+    });
+    levels.push_back(smallest->m_selectLevel);
+    levels.push_back(most->m_selectLevel);
+  }
   LevelData catalogue;
-  for (const Played& played : {Played{"Levels/Recipes/Base/OctagonQuarters", false},
-                                Played{"Levels/Recipes/Easy/OctagonQuarters", false},
-                                Played{"Levels/Recipes/Base/BubbleWedges6", false},
-                                Played{"Levels/Recipes/Base/PillowEightTiles", false},
-                                Played{"Levels/Recipes/Easy/HeartFiveStrips", false},
-                                Played{"Levels/Bonus/StarSimple", true}}) {
-    SCOPED_TRACE(played.path);
-    if (played.bonus) {
-      const auto* bonus = scene_.engine.Assets().Load<LevelBonusItemInfo>(played.path);
-      ASSERT_NE(bonus, nullptr);
-      scene_.manager->GenerateBonusLevel(*bonus, true, true);
-    } else {
-      auto* level = scene_.engine.Assets().Load<engine::ObjectTemplate>(played.path);
-      ASSERT_NE(level, nullptr);
-      catalogue.m_levels = {LevelInfos{nullptr, level, "measured"}};
-      scene_.manager->SetLevelData(&catalogue);
-      scene_.manager->GenerateLevel();
-    }
+  for (engine::ObjectTemplate* level : levels) {
+    SCOPED_TRACE(level->AssetPath());
+    catalogue.m_levels = {LevelInfos{nullptr, level, "measured"}};
+    scene_.manager->SetLevelData(&catalogue);
+    scene_.manager->GenerateLevel();
     scene_.engine.StepFrames(2);  // the level it replaced has gone and the camera has framed this one
     EXPECT_GE(NarrowestPlacedBubble(), kFingerPixels);
   }
+  const auto* bonus = scene_.engine.Assets().Load<LevelBonusItemInfo>("Levels/Bonus/StarSimple");
+  ASSERT_NE(bonus, nullptr);
+  scene_.manager->GenerateBonusLevel(*bonus, true, true);
+  scene_.engine.StepFrames(2);
+  EXPECT_GE(NarrowestPlacedBubble(), kFingerPixels) << "a bonus simple";
 }
+
+INSTANTIATE_TEST_SUITE_P(Phones, BubbleSizeTest,
+                         ::testing::Values(Phone{"Tall1080x2340Notch", 1080, 2340, {0, 60, 1080, 2150}},
+                                           Phone{"Short1080x1920", 1080, 1920, {0, 0, 1080, 1920}}),
+                         [](const ::testing::TestParamInfo<Phone>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace app::test

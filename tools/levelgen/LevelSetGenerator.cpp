@@ -21,12 +21,12 @@ constexpr float kGap = 0.3f;
 constexpr float kStagger = 0.18f;
 const glm::vec2 kToyCenter{0, 1.6f};
 
-// Bubbles are sized for a finger on the phone the game is made for: 1080 x 2340 at 400 dpi, where
-// the heads-up display leaves 1080 x 1630 pixels and the camera gives the play field 85 % of that
-// width or 94 % of that height. A finger wants 7 mm, 110 pixels there; 116 leaves room for the
-// rounding of the lattice and for phones whose bars stand a little taller.
+// Bubbles are sized for a finger on phones of 400 dpi, 1080 pixels wide: the heads-up display
+// leaves the full width and 1630 pixels of height on a 1080 x 2340 phone, 1400 on a 1080 x 1920 one,
+// and the camera gives the play field 85 % of that width or 94 % of that height. A finger wants
+// 7 mm, 110 pixels there; 112 leaves room for the rounding of the lattice.
 constexpr float kFieldPixelsWide = 0.85f * 1080;
-constexpr float kFieldPixelsHigh = 0.94f * 1630;
+constexpr float kFieldPixelsHigh = 0.94f * 1400;
 constexpr float kBubblePixels = 112;
 // The frame's board stands this far round the toy's outline (as the game builds it).
 constexpr float kBoardMargin = 0.35f;
