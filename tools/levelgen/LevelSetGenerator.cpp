@@ -502,13 +502,14 @@ std::vector<LevelSetGenerator::File> LevelSetGenerator::Generate() {
     for (const Toy& toy : Toys()) {
       std::vector<Variant> variants = MakeTier(toy, easy, files);
       if (variants.empty()) continue;
-      // random levels past the list are drawn from the harder cuts of each toy
+      // random levels past the list are drawn from the harder cuts of each toy; a toy with fewer
+      // than three of them adds its easier cuts, the most parts first, so a pool still varies
       const int least = easy ? 3 : 4;
       nlohmann::json levels = nlohmann::json::array();
       for (const Variant& v : variants)
         if (v.parts >= least) levels.push_back(v.path);
-      if (levels.empty())
-        for (const Variant& v : variants) levels.push_back(v.path);
+      for (auto v = variants.rbegin(); v != variants.rend() && levels.size() < 3; ++v)
+        if (v->parts < least) levels.push_back(v->path);
       const std::string pool = "Levels/Pools/" + tier + "/" + Slug(toy.title);
       files.push_back({pool, {{"type", "LevelVariantsData"}, {"fields", {{"m_levels", levels}}}}});
       pools.push_back(pool);
