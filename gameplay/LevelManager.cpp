@@ -26,6 +26,7 @@
 namespace {
 constexpr int kPanelPollMs = 100;
 constexpr double kPrepareNextAfter = 0.3;  // seconds into a level
+constexpr int kVariantDraws = 3;
 
 
 engine::Task<> InterstitialAfterPanels(engine::Ref<LevelManager> manager) {
@@ -97,6 +98,17 @@ bool LevelManager::Instantiate(const engine::ObjectTemplate* levelTemplate, cons
   return true;
 }
 
+// A recipe whose fault shows only once its level is worked out builds nothing; the player gets a
+// random variant in its place. A few draws, since a pool may hold more such recipes.
+bool LevelManager::InstantiateVariantInstead(const engine::ObjectTemplate* failed, const char* what) {
+  if (!failed || m_levelData->m_levelVariants.empty()) return false;
+  for (int draw = 0; draw < kVariantDraws; ++draw) {
+    engine::Log::Warning(std::string("LevelManager: a random variant plays as the ") + what);
+    if (Instantiate(m_levelData->GetRandomLevelVariant(), what)) return true;
+  }
+  return false;
+}
+
 void LevelManager::GenerateNextLevel() {
   if (GameSettings::Current().IsEnableHallFame() && m_levelProgress) m_levelProgress->HallFameNextLevel();
   if (PlayerData* player = Game::DataManager::CurrentPlayerData()) player->NextLevel();
@@ -119,7 +131,7 @@ void LevelManager::GenerateLevel() {
   engine::ObjectTemplate* chosen = GameSettings::Current().IsEnableHallFame() ? m_levelData->GetLevelToQueue()
                                                                                 : m_levelData->GetLevelToIndex(number);
   const std::string what = "level " + std::to_string(number);
-  if (!Instantiate(chosen, what.c_str())) return;
+  if (!Instantiate(chosen, what.c_str()) && !InstantiateVariantInstead(chosen, what.c_str())) return;
   engine::StartRoutine(*this, PrepareNextLevel(engine::Ref<LevelManager>(this), number));
   m_currentLevel->Init(true, true);
   if (m_levelProgress) m_levelProgress->NowSingleLevelReward();

@@ -56,6 +56,8 @@ class LevelManager : public engine::Component, public engine::di::Injectable {
   bool ReplaceLevel(const char* what);
   // Instantiates the template under the manager; false, with the reason in the log, when it holds no level.
   bool Instantiate(const engine::ObjectTemplate* levelTemplate, const char* what);
+  // After the chosen template built no level: a random variant of the catalogue instead.
+  bool InstantiateVariantInstead(const engine::ObjectTemplate* failed, const char* what);
 
   engine::Ref<LevelController> m_currentLevel;
   ::LevelData* m_levelData = nullptr;

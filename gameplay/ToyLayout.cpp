@@ -81,8 +81,7 @@ bool InRegion(const Region& region, glm::vec2 p) {
 
 // Samples the part on a fine grid and counts the islands the samples form (four-way neighbours).
 // A row's samples inside the part come as runs, and two runs of neighbouring rows that share a
-// column are one island; joining runs instead of flooding samples keeps this cheap, since every
-// recipe of the catalogue is checked when it loads.
+// column are one island; joining runs instead of flooding samples keeps this cheap.
 int Islands(const Polygon2D::Points& outline, const Region& region, const Polygon2D::Points& part) {
   glm::vec2 min, max;
   Polygon2D::Bounds(part, min, max);
@@ -153,15 +152,21 @@ std::vector<glm::vec2> Lattice(const LevelRecipe& recipe, const Polygon2D::Point
   return points;
 }
 
+void CheckLattice(const LevelRecipe& recipe, std::vector<std::string>& errors) {
+  if (!(recipe.spacing >= kFinestSpacing) || !(recipe.bubbleRadius > 0) || !(recipe.bubbleHeight > 0))
+    errors.push_back(fmt::format("lattice: spacing must be at least {}, radius and height positive", kFinestSpacing));
+  else if (!(std::fabs(recipe.latticeOffset.x) <= kLargestToy && std::fabs(recipe.latticeOffset.y) <= kLargestToy))
+    errors.push_back(fmt::format("lattice: offset must lie within {} of the toy's centre", kLargestToy));
+}
+
+bool IsLatticeSound(const LevelRecipe& recipe) {
+  std::vector<std::string> errors;
+  CheckLattice(recipe, errors);
+  return errors.empty();
+}
+
 void PlaceBubbles(const LevelRecipe& recipe, ToyLayout& layout) {
-  if (!(recipe.spacing >= kFinestSpacing) || !(recipe.bubbleRadius > 0) || !(recipe.bubbleHeight > 0)) {
-    layout.errors.push_back(fmt::format("lattice: spacing must be at least {}, radius and height positive", kFinestSpacing));
-    return;
-  }
-  if (!(std::fabs(recipe.latticeOffset.x) <= kLargestToy && std::fabs(recipe.latticeOffset.y) <= kLargestToy)) {
-    layout.errors.push_back(fmt::format("lattice: offset must lie within {} of the toy's centre", kLargestToy));
-    return;
-  }
+  if (!IsLatticeSound(recipe)) return;  // the outline's checks have said why
   // a point outside a part's box lies outside the part: only the box is tested for most pairs
   std::vector<std::pair<glm::vec2, glm::vec2>> boxes;
   for (const ToyLayout::Part& part : layout.parts) {
@@ -207,8 +212,6 @@ void CutParts(const LevelRecipe& recipe, ToyLayout& layout) {
       layout.errors.push_back(fmt::format("part {} is empty: the cut misses the outline", index));
       continue;
     }
-    if (Islands(layout.outline, region, piece) > 1)
-      layout.errors.push_back(fmt::format("part {} falls apart into separate islands", index));
     ToyLayout::Part part;
     part.center = Polygon2D::Centroid(piece);
     part.outline = Polygon2D::Translated(piece, -part.center);
@@ -287,9 +290,27 @@ void AssignZones(const LevelRecipe& recipe, ToyLayout& layout) {
     }
   }
 }
+
+// A part whose samples form more than one island would come apart in the player's hand.
+void CheckIslands(const LevelRecipe& recipe, ToyLayout& layout) {
+  std::vector<std::string> ignored;  // said by the outline's checks
+  const std::vector<Region> regions = Regions(recipe, ignored);
+  if (regions.size() != layout.parts.size()) return;  // an empty part is a fault of its own
+  for (size_t i = 0; i < regions.size(); ++i) {
+    const ToyLayout::Part& part = layout.parts[i];
+    if (Islands(layout.outline, regions[i], Polygon2D::Translated(part.outline, part.center)) > 1)
+      layout.errors.push_back(fmt::format("part {} falls apart into separate islands", i));
+  }
+}
 }  // namespace
 
 ToyLayout ToyLayout::Build(const LevelRecipe& recipe) {
+  ToyLayout layout = Outline(recipe);
+  if (!layout.parts.empty()) layout.Complete(recipe);
+  return layout;
+}
+
+ToyLayout ToyLayout::Outline(const LevelRecipe& recipe) {
   ToyLayout layout;
   if (!(recipe.size > 0 && recipe.size <= kLargestToy)) {
     layout.errors.push_back(fmt::format("size must lie between 0 and {}", kLargestToy));
@@ -318,14 +339,19 @@ ToyLayout ToyLayout::Build(const LevelRecipe& recipe) {
     layout.errors.push_back("the toy has no parts");
     return layout;
   }
-  PlaceBubbles(recipe, layout);
-  FindNeighbours(layout);
+  CheckLattice(recipe, layout.errors);
   AssignTray(recipe, layout);
   AssignZones(recipe, layout);
   if (recipe.crystals < 0) layout.errors.push_back("crystals must not be negative");
-  if (layout.BubbleCount() < recipe.crystals)
-    layout.errors.push_back(fmt::format("{} bubbles cannot carry {} crystals", layout.BubbleCount(), recipe.crystals));
   return layout;
+}
+
+void ToyLayout::Complete(const LevelRecipe& recipe) {
+  CheckIslands(recipe, *this);
+  PlaceBubbles(recipe, *this);
+  FindNeighbours(*this);
+  if (BubbleCount() < recipe.crystals)
+    errors.push_back(fmt::format("{} bubbles cannot carry {} crystals", BubbleCount(), recipe.crystals));
 }
 
 int ToyLayout::BubbleCount() const {

@@ -24,6 +24,13 @@ struct ToyLayout {
   std::vector<std::string> errors;
 
   static ToyLayout Build(const LevelRecipe& recipe);
+  // The cheap half of Build: the outline, the parts, the tray and the zones, with every fault they
+  // show, but no bubbles and no neighbours. A catalogue checks each of its recipes this far when it
+  // loads and leaves the rest for the levels actually built.
+  static ToyLayout Outline(const LevelRecipe& recipe);
+  // The rest of Build for a layout Outline made: bubbles, neighbours, and the faults only they show
+  // (a part in islands, more crystals than bubbles).
+  void Complete(const LevelRecipe& recipe);
   bool IsValid() const { return errors.empty(); }
   int BubbleCount() const;
   // "level recipe 'name': first reason; second reason"

@@ -173,6 +173,29 @@ TEST_F(LevelFlowTest, TheNextLevelsToyIsMadeAheadSoonAfterALevelStarts) {
   EXPECT_EQ(player->Level(), 2);
 }
 
+// The catalogue checks only the outline of each recipe when it loads; a fault that shows when the
+// level is worked out still leaves the player a level.
+TEST_F(LevelFlowTest, ALevelWhoseRecipeFailsWhenBuiltIsPlayedAsARandomVariant) {
+  UseShape(TenBubbles());
+  LevelRecipe recipe;
+  recipe.name = "greedy";
+  recipe.outlineShape = "circle";
+  recipe.size = 3;
+  recipe.tray = {{0, -2.6f}};
+  recipe.crystals = 5000;
+  auto toy = std::make_unique<LevelRecipeTemplate>();
+  std::string error;
+  ASSERT_TRUE(toy->PrepareLater(recipe, nullptr, error)) << error;
+  catalogue->m_levels[0].m_selectLevel = engine.Assets().Add("Levels/Greedy", std::move(toy));
+  engine::LogCapture log;
+  manager->GenerateLevel();
+  ASSERT_NE(manager->CurrentLevel(), nullptr);
+  EXPECT_EQ(Parts().size(), 10u);  // the sample toy of the pool
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "level recipe 'greedy': "));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "a random variant plays as the level 1"));
+  EXPECT_EQ(engine::GameObject::FindObjectsOfType<LevelController>().size(), 1u);
+}
+
 TEST_F(LevelFlowTest, CrystalsGoToDistinctBubbles) {
   SampleLevelShape shape = TenBubbles();
   shape.countCrystal = 4;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <set>
+#include <sstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -235,6 +236,52 @@ TEST_P(RecipeValidationTest, TheRecipeIsRefusedWithItsNameAndTheReason) {
   EXPECT_EQ(level.Blueprint(), nullptr);
 }
 
+// Loaded as a catalogue loads it, the recipe is refused at once for faults of its outline, parts,
+// tray or zones (each one the whole check finds too), or else when its level is asked for, with
+// the reason.
+TEST_P(RecipeValidationTest, ALaterPreparedRecipeIsRefusedByTheTimeItsLevelIsBuilt) {
+  LevelRecipe recipe = ThreeStrips();
+  GetParam().spoil(recipe);
+  engine::Engine engine;
+  engine::LogCapture log;
+  LevelRecipeTemplate level;
+  std::string error;
+  if (level.PrepareLater(recipe, nullptr, error)) {
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(level.Blueprint(), nullptr);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_THAT(log.Lines()[0].text, HasSubstr("level recipe 'Test toy': "));
+    EXPECT_THAT(log.Lines()[0].text, HasSubstr(GetParam().reason));
+  } else {
+    std::string whole;
+    LevelRecipeTemplate().Prepare(recipe, nullptr, whole);
+    const std::string prefix = "level recipe 'Test toy': ";
+    ASSERT_THAT(error, ::testing::StartsWith(prefix));
+    std::stringstream reasons(error.substr(prefix.size()));
+    for (std::string reason; std::getline(reasons, reason, ';');)
+      EXPECT_THAT(whole, HasSubstr(reason.substr(reason.find_first_not_of(' '))));
+  }
+  EXPECT_EQ(level.Blueprint(), nullptr);
+}
+
+TEST(ToyLayoutTest, TheOutlineHasNoBubblesAndCompletingItGivesTheWholeLayout) {
+  const LevelRecipe recipe = ThreeStrips();
+  ToyLayout layout = ToyLayout::Outline(recipe);
+  ASSERT_TRUE(layout.IsValid());
+  EXPECT_EQ(layout.parts.size(), 3u);
+  EXPECT_EQ(layout.BubbleCount(), 0);
+  layout.Complete(recipe);
+  const ToyLayout whole = ToyLayout::Build(recipe);
+  ASSERT_EQ(layout.parts.size(), whole.parts.size());
+  for (size_t i = 0; i < whole.parts.size(); ++i) {
+    EXPECT_EQ(layout.parts[i].outline, whole.parts[i].outline);
+    EXPECT_EQ(layout.parts[i].bubbles, whole.parts[i].bubbles);
+    EXPECT_EQ(layout.parts[i].neighbours, whole.parts[i].neighbours);
+  }
+  EXPECT_GT(whole.BubbleCount(), 0);
+  EXPECT_TRUE(layout.IsValid());
+}
+
 void TwoZones(LevelRecipe& r) {
   r.zonesAuthored = true;
   r.zones = {{{{0, 0}, {0.5f, 0.5f}}}, {{{0, 0}, {0.5f, 0.5f}}}};
@@ -325,6 +372,7 @@ TEST_F(RecipeAssetTest, ARecipeFileIsALevelTemplateAndABrokenOneIsReportedByName
       "cut": {"kind": "vertical", "at": [0]}, "tray": [[-1.5, -2.6], [1.5, -2.6]], "crystals": 3}})");
   Write("Levels/Broken", R"({"type": "LevelRecipe", "fields": {"name": "Broken", "outline": "heart",
       "tray": [[0, -2.6]], "crystals": 900}})");
+  Write("Levels/Trayless", R"({"type": "LevelRecipe", "fields": {"name": "Trayless", "outline": "heart", "tray": []}})");
   engine::LogCapture log;
   auto* good = engine.Assets().Load<engine::ObjectTemplate>("Levels/Good");
   ASSERT_NE(good, nullptr);
@@ -332,13 +380,26 @@ TEST_F(RecipeAssetTest, ARecipeFileIsALevelTemplateAndABrokenOneIsReportedByName
   ASSERT_NE(instance, nullptr);
   EXPECT_EQ(instance->Name(), "Level Good");
   EXPECT_EQ(instance->GetComponent<LevelController>()->ContainerPopIts().size(), 2u);
-  EXPECT_EQ(engine.Assets().Load<engine::ObjectTemplate>("Levels/Broken"), nullptr);
+  // a fault of the outline, parts or tray fails the load
+  EXPECT_EQ(engine.Assets().Load<engine::ObjectTemplate>("Levels/Trayless"), nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Levels/Trayless"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "level recipe 'Trayless': tray: 0 places for 1 parts"));
+  // the crystals need the bubbles, which are worked out when the level is about to be built: then
+  // it is reported and builds no level
+  auto* broken = engine.Assets().Load<engine::ObjectTemplate>("Levels/Broken");
+  ASSERT_NE(broken, nullptr);
+  EXPECT_FALSE(log.Contains("Broken"));
+  engine::GameObject* empty = broken->Instantiate();
+  EXPECT_TRUE(!empty || !empty->GetComponent<LevelController>());
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Levels/Broken"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "level recipe 'Broken': "));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot carry 900 crystals"));
+  log.Clear();
+  broken->Instantiate();
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << "said once";
 }
 
-// Loading a catalogue works out every toy's layout, but meshes and ray trees only for the toys built.
+// A toy's layout is worked out when it is first asked for, its meshes and ray trees only for the toys built.
 TEST_F(RecipeAssetTest, AToysGeometryIsMadeWhenItsFirstLevelIsBuiltAndSharedByTheNext) {
   Write("Levels/Good", R"({"type": "LevelRecipe", "fields": {"name": "Good", "outline": "heart", "size": 3,
       "cut": {"kind": "vertical", "at": [0]}, "tray": [[-1.5, -2.6], [1.5, -2.6]], "crystals": 3}})");
@@ -488,6 +549,7 @@ struct CatalogueRule {
 TEST_F(ShippedLevelsTest, EveryRecipeLoadsAndBothCataloguesHoldFiftyLevelsOfManyToys) {
   engine::LogCapture log;
   const auto recipes = engine.Assets().LoadAll<LevelRecipeTemplate>("Levels/Recipes");
+  for (const LevelRecipeTemplate* recipe : recipes) EXPECT_NE(recipe->Blueprint(), nullptr) << recipe->AssetPath();
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << (log.Lines().empty() ? "" : log.Lines()[0].text);
   EXPECT_GT(recipes.size(), 100u);
   for (const CatalogueRule& rule : {CatalogueRule{"Data Manager/Levels/LevelDataEasy", 2, 5, 10, 1000, 20, 12},
