@@ -37,7 +37,11 @@ GlResourceCache::~GlResourceCache() {
 
 GLuint GlResourceCache::TextureFor(const std::shared_ptr<Texture>& texture) {
   TextureEntry& entry = textures_[texture->Id()];
-  if (!entry.id || entry.version != texture->Version()) Upload(*texture, entry);
+  if (!entry.id || entry.version != texture->Version()) {
+    Upload(*texture, entry);
+    // the GPU holds the picture now; a file's pixels can be decoded again if it is ever needed
+    texture->ReleasePixels();
+  }
   entry.source = texture;
   return entry.id;
 }
@@ -50,8 +54,25 @@ void GlResourceCache::Upload(const Texture& texture, TextureEntry& entry) {
   const Image& image = texture.GetImage();
   const bool empty = image.Empty();
   const std::uint8_t magenta[4] = {255, 0, 255, 255};
-  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, empty ? 1 : image.Width(), empty ? 1 : image.Height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, empty ? magenta : image.Pixels().data());
+  if (!empty && image.IsCoverage()) {
+    // one byte a texel; the sampler reads it as white with that alpha
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, image.Width(), image.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                   image.Pixels().data());
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+  } else {
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, empty ? 1 : image.Width(), empty ? 1 : image.Height(), 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, empty ? magenta : image.Pixels().data());
+    if (entry.coverage) {  // the same GL texture held a coverage image before
+      gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_RED);
+      gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_GREEN);
+      gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_BLUE);
+      gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ALPHA);
+    }
+  }
+  entry.coverage = !empty && image.IsCoverage();
   const GLint filter = texture.Filter() == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
   const GLint wrap = texture.Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);

@@ -37,6 +37,7 @@ class GlResourceCache {
     std::weak_ptr<Texture> source;
     std::uint32_t version = 0;
     GLuint id = 0;
+    bool coverage = false;  // uploaded as one byte a texel, read through a swizzle
   };
   struct MeshEntry {
     std::weak_ptr<Mesh> source;

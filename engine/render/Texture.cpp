@@ -2,8 +2,8 @@
 
 #include <atomic>
 
-#include "engine/core/FileSource.h"
 #include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -13,33 +13,70 @@ std::uint64_t NextTextureId() {
   return ++next;
 }
 
+Image PlaceholderImage() { return Image::Filled(4, 4, 255, 0, 255); }
+
 }  // namespace
 
-Texture::Texture(std::string name, Image image) : id_(NextTextureId()), name_(std::move(name)), image_(std::move(image)) {}
+Texture::Texture(std::string name, Image image)
+    : id_(NextTextureId()), name_(std::move(name)), width_(image.Width()), height_(image.Height()),
+      image_(std::move(image)) {}
 
 std::shared_ptr<Texture> Texture::Create(std::string name, Image image) {
   return std::make_shared<Texture>(std::move(name), std::move(image));
 }
 
-std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
-  if (!FileSource::Exists(file)) {
-    Log::Error("Texture file not found: \"" + file.string() + "\"; showing the placeholder");
-    return MakePlaceholder(file.string());
-  }
-  Image image;
+std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) { return TextureCache::Load(file); }
+
+std::shared_ptr<Texture> Texture::Open(const std::filesystem::path& file) {
+  int width = 0, height = 0;
   std::string error;
-  if (!Image::LoadFile(file, image, error)) {
+  if (!Image::ReadSize(file, width, height, error)) {
     Log::Error("Texture " + error + "; showing the placeholder");
     return MakePlaceholder(file.string());
   }
-  return Create(file.string(), std::move(image));
+  auto texture = Create(file.string(), Image());
+  texture->width_ = width;
+  texture->height_ = height;
+  texture->file_ = file;
+  return texture;
+}
+
+const Image& Texture::GetImage() const {
+  if (!file_ || decoded_) return image_;
+  decoded_ = true;
+  std::string error;
+  if (!Image::LoadFile(*file_, image_, error)) {
+    Log::Error("Texture " + error + "; showing the placeholder");
+    const_cast<Texture*>(this)->BecomePlaceholder();
+  }
+  return image_;
+}
+
+Image& Texture::EditImage() {
+  GetImage();
+  file_.reset();  // what the file holds is no longer the picture
+  ++version_;
+  return image_;
+}
+
+void Texture::ReleasePixels() {
+  if (!file_ || !decoded_ || placeholder_) return;
+  image_ = Image();
+  decoded_ = false;
 }
 
 std::shared_ptr<Texture> Texture::MakePlaceholder(std::string name) {
-  auto texture = Create(std::move(name), Image::Filled(4, 4, 255, 0, 255));
-  texture->placeholder_ = true;
-  texture->filter_ = TextureFilter::Point;
+  auto texture = Create(std::move(name), PlaceholderImage());
+  texture->BecomePlaceholder();
   return texture;
+}
+
+void Texture::BecomePlaceholder() {
+  // keeps its size, so what was laid out round the picture stays where it was
+  image_ = PlaceholderImage();
+  file_.reset();
+  placeholder_ = true;
+  filter_ = TextureFilter::Point;
 }
 
 std::shared_ptr<Texture> Texture::Placeholder() {
@@ -53,7 +90,11 @@ std::shared_ptr<Texture> Texture::White() {
 }
 
 void Texture::SetImage(Image image) {
+  width_ = image.Width();
+  height_ = image.Height();
   image_ = std::move(image);
+  file_.reset();
+  decoded_ = false;
   placeholder_ = false;
   ++version_;
 }

@@ -5,10 +5,10 @@
 namespace engine {
 
 std::shared_ptr<Texture> TextureLibrary::Load(std::string_view path) {
-  if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+  if (auto it = unreadable_.find(path); it != unreadable_.end()) return it->second;
   const std::filesystem::path file(path);
   auto texture = Texture::Load(file.is_absolute() ? file : engine_.Assets().Root() / file);
-  textures_.emplace(std::string(path), texture);
+  if (texture->IsPlaceholder()) unreadable_.emplace(std::string(path), texture);
   return texture;
 }
 

@@ -28,15 +28,17 @@ const std::string& Font::DefaultFile() {
 }
 
 std::shared_ptr<Font> Font::Get(const std::string& file, int pixelSize) {
-  static std::map<std::pair<std::string, int>, std::shared_ptr<Font>> cache;
+  static std::map<std::pair<std::string, int>, std::weak_ptr<Font>> cache;
   pixelSize = std::clamp(pixelSize, 1, 512);
   auto& slot = cache[{file, pixelSize}];
-  if (!slot) slot.reset(new Font(file, pixelSize));
-  return slot;
+  if (auto font = slot.lock()) return font;
+  std::shared_ptr<Font> font(new Font(file, pixelSize));
+  slot = font;
+  return font;
 }
 
 Font::Font(const std::string& requested, int pixelSize)
-    : pixelSize_(pixelSize), pixels_(Image::Filled(kAtlasSize, kAtlasSize, 255, 255, 255, 0)) {
+    : pixelSize_(pixelSize) {
   if (!Open(requested)) {
     Log::Warning("Font file '" + requested + "' could not be opened; using '" + DefaultFile() + "'");
     if (!Open(DefaultFile())) Log::Error("Default font '" + DefaultFile() + "' is missing; texts are not drawn");
@@ -47,7 +49,7 @@ Font::Font(const std::string& requested, int pixelSize)
   }
   atlas_ = Texture::Create("font " + std::filesystem::path(file_.empty() ? requested : file_).filename().string() +
                                " " + std::to_string(pixelSize),
-                           pixels_);
+                           Image());
 }
 
 Font::~Font() {
@@ -116,12 +118,13 @@ const Font::GlyphInfo* Font::Glyph(char32_t codepoint) {
     atlasFullReported_ = true;
     return nullptr;
   }
+  if (atlas_->GetImage().Empty()) atlas_->SetImage(Image::Coverage(kAtlasSize, kAtlasSize));
   // Surfaces run top to bottom; the atlas runs bottom to top like the screen.
-  auto& out = pixels_.MutablePixels();
+  auto& out = atlas_->EditImage().MutablePixels();
   for (int y = 0; y < surface->h; ++y) {
     const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
     int atlasRow = at.y + (surface->h - 1 - y);
-    for (int x = 0; x < surface->w; ++x) out[(static_cast<size_t>(atlasRow) * kAtlasSize + at.x + x) * 4 + 3] = row[x * 4 + 3];
+    for (int x = 0; x < surface->w; ++x) out[static_cast<size_t>(atlasRow) * kAtlasSize + at.x + x] = row[x * 4 + 3];
   }
   const auto size = static_cast<float>(kAtlasSize);
   // the surface's top is its own font's ascent above the baseline
@@ -130,14 +133,9 @@ const Font::GlyphInfo* Font::Glyph(char32_t codepoint) {
                static_cast<float>(surface->h)};
   info.uv = {at.x / size, at.y / size, surface->w / size, surface->h / size};
   SDL_FreeSurface(surface);
-  atlasDirty_ = true;
   return &(glyphs_[codepoint] = info);
 }
 
-std::shared_ptr<Texture> Font::Atlas() {
-  if (atlasDirty_) atlas_->SetImage(pixels_);
-  atlasDirty_ = false;
-  return atlas_;
-}
+std::shared_ptr<Texture> Font::Atlas() { return atlas_; }
 
 }  // namespace engine::ui

@@ -6,7 +6,6 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Rect.h"
-#include "engine/render/Image.h"
 #include "engine/ui/FontMetrics.h"
 
 struct _TTF_Font;
@@ -18,7 +17,8 @@ class Texture;
 namespace engine::ui {
 
 // A TrueType font at one pixel size, with its glyphs rasterised on demand into an atlas texture
-// (white, coverage in alpha). A font file that cannot be opened is reported with its path and
+// (a coverage image, one byte a texel, made with the first glyph drawn: a font used only to measure
+// text costs no atlas). A font file that cannot be opened is reported with its path and
 // replaced by the default font; without any font the metrics are estimated and no glyph is drawn.
 // A glyph the font lacks (a translated string in another script) is taken from the default font.
 class Font final : public FontMetrics {
@@ -32,7 +32,8 @@ class Font final : public FontMetrics {
   // The default font, shipped in the assets folder (a phone has no system font folder to fall back on).
   static const std::string& DefaultFile();
 
-  // Shared per file and size for the whole run.
+  // Shared per file and size by every text that uses it, and let go with the last of them (a closed
+  // screen's sizes do not keep their atlases).
   static std::shared_ptr<Font> Get(const std::string& file, int pixelSize);
 
   ~Font() override;
@@ -66,9 +67,7 @@ class Font final : public FontMetrics {
   float lineHeight_ = 0;
   float ascent_ = 0;
   std::map<char32_t, GlyphInfo> glyphs_;
-  Image pixels_;
-  std::shared_ptr<Texture> atlas_;
-  bool atlasDirty_ = false;
+  std::shared_ptr<Texture> atlas_;  // holds the only copy of the atlas's pixels
   bool atlasFullReported_ = false;
   glm::ivec2 shelf_{1, 1};  // next free spot; one texel of margin around each glyph
   int shelfHeight_ = 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <glm/gtc/matrix_transform.hpp>
 #include <ostream>
 
@@ -84,12 +85,41 @@ TEST_F(GlRendererTest, TextTakesItsColourFromTheVerticesAndItsShapeFromTheAtlasA
   EXPECT_THAT(At(image, 50, 32), IsRgb(0, 255, 0));
 }
 
+TEST_F(GlRendererTest, ACoverageAtlasDrawsItsAlphaAndTheSameTextureCanTurnBackToColour) {
+  Image atlas = Image::Coverage(2, 1);
+  atlas.MutablePixels()[1] = 255;  // the right half covered
+  auto texture = Texture::Create("coverage", std::move(atlas));
+  texture->SetFilter(TextureFilter::Point);
+  frame.ui.AddGlyph({0, 0, kSize, kSize}, {0, 0, 1, 1}, Color(0, 1, 0), texture);
+  Image image = Draw();
+  EXPECT_THAT(At(image, 10, 32), IsRgb(0, 0, 51));
+  EXPECT_THAT(At(image, 50, 32), IsRgb(0, 255, 0));
+
+  texture->SetImage(Image::Filled(1, 1, 255, 0, 0));
+  frame.ui.Clear();
+  frame.ui.AddRect({0, 0, kSize, kSize}, {0, 0, 1, 1}, Color::White(), texture);
+  EXPECT_THAT(At(Draw(), 10, 32), IsRgb(255, 0, 0)) << "read through the coverage swizzle still";
+}
+
 TEST_F(GlRendererTest, AMissingTextureShowsMagenta) {
   LogCapture log;
   auto sprite = Sprite::Create(Texture::Load("no/such/file.png"));
   frame.ui.AddSprite({0, 0, kSize, kSize}, *sprite, Color::White());
   EXPECT_THAT(At(Draw(), 32, 32), IsRgb(255, 0, 255));
   EXPECT_TRUE(log.Contains("no/such/file.png"));
+}
+
+TEST_F(GlRendererTest, AFilesPixelsAreLetGoOnceUploadedAndItStillDraws) {
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("pop-uploaded-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".png");
+  std::string error;
+  ASSERT_TRUE(Image::Filled(2, 2, 0, 255, 0).SavePng(file, error)) << error;
+  auto sprite = Sprite::Create(Texture::Load(file));
+  frame.ui.AddSprite({0, 0, kSize, kSize}, *sprite, Color::White());
+  EXPECT_THAT(At(Draw(), 32, 32), IsRgb(0, 255, 0));
+  EXPECT_FALSE(sprite->GetTexture()->HasPixels());
+  std::filesystem::remove(file);  // decoding again now would give the placeholder
+  EXPECT_THAT(At(Draw(), 32, 32), IsRgb(0, 255, 0)) << "drawn from the GPU's copy";
 }
 
 TEST_F(GlRendererTest, ALitBubbleIsBrightOnTheLightSideAndStillVisibleInShade) {

@@ -6,6 +6,7 @@
 #include "UiFixture.h"
 #include "engine/core/AssetsFolder.h"
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
@@ -83,6 +84,29 @@ TEST(FontTest, DefaultFontMeasuresAndRasterisesGlyphs) {
   EXPECT_GT(glyph->quad.width, 0);
   EXPECT_GT(glyph->uv.width, 0);
   EXPECT_GT(font->Atlas()->GetImage().CountDistinctColors(4), 1);
+}
+
+TEST(FontTest, AFontGetsItsAtlasWithTheFirstGlyphDrawnOneByteATexel) {
+  auto font = Font::Get(Font::DefaultFile(), 29);
+  EXPECT_GT(font->Advance(U'W'), 0);
+  EXPECT_TRUE(font->Atlas()->GetImage().Empty()) << "measuring needs no atlas";
+  const std::uint32_t version = font->Atlas()->Version();
+  ASSERT_NE(font->Glyph(U'W'), nullptr);
+  const engine::Image& atlas = font->Atlas()->GetImage();
+  EXPECT_TRUE(atlas.IsCoverage());
+  EXPECT_EQ(atlas.Pixels().size(), static_cast<size_t>(atlas.Width()) * atlas.Height());
+  EXPECT_GT(font->Atlas()->Version(), version) << "the GPU copy must be uploaded again";
+  EXPECT_GT(atlas.CountDistinctColors(4), 1);
+  EXPECT_EQ(atlas.PixelAt(0, 0), 0xFFFFFF00u) << "white, transparent outside the glyphs";
+}
+
+TEST(FontTest, AFontIsSharedWhileUsedAndGoesWithItsLastUser) {
+  auto font = Font::Get(Font::DefaultFile(), 27);
+  EXPECT_EQ(Font::Get(Font::DefaultFile(), 27), font);
+  EXPECT_NE(Font::Get(Font::DefaultFile(), 28), font);
+  std::weak_ptr<Font> watch = font;
+  font.reset();
+  EXPECT_TRUE(watch.expired());
 }
 
 TEST(FontTest, MissingFontIsNamedAndReplacedByTheDefault) {
