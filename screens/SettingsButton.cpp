@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "feedback/AudioManager.h"
+#include "publisher/PublisherRuntime.h"
 #include "publisher/TesseraSdk.h"
 #include "ui_framework/ButtonController.h"
 
@@ -65,6 +66,9 @@ void SettingsButton::UpdateButtonState() {
       if (overlay && audio) overlay->SetActive(!audio->IsVibro());
       return;
     case SettingsType::GDPR:
+      // the withdrawal changes nothing else on screen: the mark says it was done
+      if (overlay) overlay->SetActive(!TesseraSdk::Runtime().HasConsent());
+      return;
     case SettingsType::Menu:
       return;
   }

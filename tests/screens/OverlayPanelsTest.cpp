@@ -259,6 +259,10 @@ TEST_F(OverlayPanelsTest, TheGearFansItsSettingsOutAndFoldsThemBack) {
   EXPECT_EQ(buttons[0]->lockOverlay.Get()->GetGameObject().ActiveSelf(), sound);  // the slash marks it off
   buttons[0]->Click();
   EXPECT_EQ(Audio().IsSound(), sound);
+  EXPECT_FALSE(buttons[2]->lockOverlay.Get()->GetGameObject().ActiveSelf()) << "consent stands";
+  buttons[2]->Click();
+  EXPECT_FALSE(TesseraSdk::Runtime().HasConsent());
+  EXPECT_TRUE(buttons[2]->lockOverlay.Get()->GetGameObject().ActiveSelf()) << "the privacy button marks the withdrawal";
 
   fan->SettingsButtonClick();
   engine.StepFrames(18);
