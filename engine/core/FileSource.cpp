@@ -18,6 +18,15 @@ struct CloseRw {
   void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
 };
 
+// The walk names each file as the folder's path and the rest, so the rest is its name within the
+// folder; std::filesystem::relative would resolve links, a realpath of every folder above it twice
+// for every file of the catalogue.
+std::string WithinFolder(const std::filesystem::path& file, const std::filesystem::path& folder) {
+  std::string rest = file.generic_string().substr(folder.generic_string().size());
+  rest.erase(0, rest.find_first_not_of('/'));
+  return rest;
+}
+
 std::vector<std::string> WalkFolder(const std::filesystem::path& folder) {
   std::vector<std::string> files;
   std::error_code error;
@@ -25,7 +34,7 @@ std::vector<std::string> WalkFolder(const std::filesystem::path& folder) {
   for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
        !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
     std::error_code kind;
-    if (it->is_regular_file(kind)) files.push_back(std::filesystem::relative(it->path(), folder, kind).generic_string());
+    if (it->is_regular_file(kind)) files.push_back(WithinFolder(it->path(), folder));
   }
   return files;
 }

@@ -82,6 +82,9 @@ TEST_F(FileSourceTest, ListsTheFilesBelowAFolderSortedWithForwardSlashes) {
     Write(file, "{}");
   EXPECT_THAT(FileSource::List(root / "Levels"),
               ElementsAre("Bonus/c.json", "Bonus/deep/d.wav", "a.json", "b.json"));
+  // however the folder is spelt, the names are the same
+  EXPECT_EQ(FileSource::List(root / "Levels" / ""), FileSource::List(root / "Levels"));
+  EXPECT_EQ(FileSource::List(root / "Levels" / "Bonus" / ".."), FileSource::List(root / "Levels"));
   EXPECT_TRUE(FileSource::List(root / "Nowhere").empty());
   EXPECT_TRUE(FileSource::List(root / "Levels" / "a.json").empty());
 }
