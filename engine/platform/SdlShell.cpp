@@ -1,9 +1,11 @@
 #include "engine/platform/SdlShell.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "engine/audio/AudioService.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/FileSource.h"
@@ -45,6 +47,7 @@ void SetContextAttributes(GlRenderer::Flavour flavour, int samples) {
 }  // namespace
 
 SdlShell::~SdlShell() {
+  if (mixerLoad_.valid()) mixerLoad_.wait();
   // The engine goes first: its renderer frees GL objects while the context still exists.
   events_.reset();
   engine_.reset();
@@ -63,7 +66,7 @@ bool SdlShell::Open(const ShellConfig& config, std::string& error) {
   engine_ = std::make_unique<Engine>(std::make_unique<SystemClock>());
   engine_->SetAppFacts(std::make_unique<SdlAppFacts>(window_, config));
   if (!CreateRenderer(error)) return false;
-  OpenAudio();
+  StartAudio();
   OpenControllers();
   events_ = std::make_unique<SdlEventTranslator>(*engine_, engine_->Service<InputService>(),
                                                  engine_->Service<AppLifecycle>());
@@ -180,6 +183,22 @@ void SdlShell::ListPackageFolders() {
 #endif
 }
 
+// The mixer's libraries (codecs, sound servers) take longer to load than the device takes to open,
+// so the loading happens beside the game's own start; SDL's audio is still started on this thread,
+// a few frames later. Sounds asked for before then are not heard.
+void SdlShell::StartAudio() {
+  mixerLoad_ = std::async(std::launch::async, [] {
+    std::string error;
+    MixerLibrary::Get(error);  // kept for the device's opening, which says what went wrong
+  });
+}
+
+void SdlShell::OpenAudioWhenLoaded() {
+  if (!mixerLoad_.valid() || mixerLoad_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  mixerLoad_.get();
+  OpenAudio();
+}
+
 void SdlShell::OpenAudio() {
   // Without a sound device the game still runs, silently, on the null backend.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -195,6 +214,7 @@ void SdlShell::OpenControllers() {
 }
 
 void SdlShell::PumpEvents() {
+  OpenAudioWhenLoaded();
   int windowW = 0, windowH = 0, pixelW = 0, pixelH = 0;
   SDL_GetWindowSize(window_, &windowW, &windowH);
   SDL_GL_GetDrawableSize(window_, &pixelW, &pixelH);

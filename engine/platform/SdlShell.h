@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <future>
 #include <memory>
 
 #include "engine/platform/AppShell.h"
@@ -40,6 +41,9 @@ class SdlShell final : public AppShell {
   bool CreateRenderer(std::string& error);
   // Android: the APK's folders are listed by its asset manager (FileSource's package lister).
   static void ListPackageFolders();
+  // SDL2_mixer loads on a worker while the game starts; the device opens here once it is in.
+  void StartAudio();
+  void OpenAudioWhenLoaded();
   void OpenAudio();
   void OpenControllers();
 
@@ -50,6 +54,7 @@ class SdlShell final : public AppShell {
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<SdlEventTranslator> events_;
   Uint64 nextFrameAt_ = 0;
+  std::future<void> mixerLoad_;
 };
 
 }  // namespace engine
