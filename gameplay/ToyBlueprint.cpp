@@ -64,11 +64,21 @@ template <class T>
 bool OnlyHere(const std::vector<std::shared_ptr<T>>& held) {
   return std::all_of(held.begin(), held.end(), [](const auto& p) { return !p || p.use_count() == 1; });
 }
+
+// A part's collider is its mesh's own triangles, so the mesh holds it too.
+bool CollidersOnlyHere(const std::vector<std::shared_ptr<const engine::MeshData>>& colliders,
+                       const std::vector<std::shared_ptr<engine::Mesh>>& meshes) {
+  for (size_t i = 0; i < colliders.size(); ++i) {
+    const bool inMesh = i < meshes.size() && meshes[i] && meshes[i]->Triangles() == colliders[i];
+    if (colliders[i] && colliders[i].use_count() > (inMesh ? 2 : 1)) return false;
+  }
+  return true;
+}
 }  // namespace
 
 bool ToyBlueprint::ReleaseGeometryIfUnused() {
   if (!HasGeometry()) return false;
-  if (!OnlyHere(partMeshes) || !OnlyHere(partColliders) || !OnlyHere(zoneSheets) || board.use_count() > 1 ||
+  if (!OnlyHere(partMeshes) || !CollidersOnlyHere(partColliders, partMeshes) || !OnlyHere(zoneSheets) || board.use_count() > 1 ||
       bubble.use_count() > 1)
     return false;
   partMeshes.clear();
@@ -98,7 +108,8 @@ void ToyBlueprint::MakeGeometry() {
                                     .socketHeight = SocketHeight(r)};
   for (const ToyLayout::Part& part : layout.parts) {
     auto piece = ToyMeshes::Piece(part.outline, part.bubbles, shape);
-    partColliders.push_back(ToyMeshes::ColliderData(*piece));
+    // rays take the drawn mesh's own positions and full index list, every face and detail alike
+    partColliders.push_back(piece->Triangles());
     partMeshes.push_back(std::move(piece));
     zoneSheets.push_back(ToyMeshes::Sheet(Polygon2D::Inset(part.outline, kZoneSeam)));
   }

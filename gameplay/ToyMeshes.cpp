@@ -224,11 +224,3 @@ std::shared_ptr<engine::Mesh> ToyMeshes::Sheet(const Polygon2D::Points& outline)
   mesh->SetIndices(std::move(indices));
   return mesh;
 }
-
-std::shared_ptr<const engine::MeshData> ToyMeshes::ColliderData(const engine::Mesh& mesh) {
-  // rays need the triangles only: the normals and uvs stay with the drawn mesh
-  auto data = std::make_shared<engine::MeshData>();
-  data->vertices = mesh.Positions();
-  data->indices = mesh.Indices();
-  return data;
-}

@@ -2,7 +2,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/MeshData.h"
 #include "engine/render/Mesh.h"
 #include "gameplay/Polygon2D.h"
 
@@ -27,8 +26,6 @@ class ToyMeshes {
   static std::shared_ptr<engine::Mesh> Bubble(float radius, float height, float baseZ);
   // The outline as a flat sheet at z = 0 facing the camera.
   static std::shared_ptr<engine::Mesh> Sheet(const Polygon2D::Points& outline);
-  // The full, finest mesh: every face and detail level alike.
-  static std::shared_ptr<const engine::MeshData> ColliderData(const engine::Mesh& mesh);
 
  private:
   // A slab's triangles by where they face; its rim also with half the rings round its edge, for

@@ -15,13 +15,34 @@ std::uint64_t NextMeshId() {
 
 }  // namespace
 
-Mesh::Mesh(std::string name) : name_(std::move(name)), id_(NextMeshId()) {}
+Mesh::Mesh(std::string name) : name_(std::move(name)), id_(NextMeshId()), triangles_(std::make_shared<MeshData>()) {}
 
-void Mesh::SetPositions(std::vector<glm::vec3> positions) { positions_ = std::move(positions); ++version_; }
+MeshData& Mesh::OwnTriangles() {
+  if (triangles_.use_count() > 1) triangles_ = std::make_shared<MeshData>(*triangles_);
+  return *triangles_;
+}
+
+void Mesh::SetPositions(std::vector<glm::vec3> positions) {
+  if (triangles_.use_count() > 1) {  // the indices stay; the old positions go with whoever holds them
+    auto own = std::make_shared<MeshData>();
+    own->indices = triangles_->indices;
+    triangles_ = std::move(own);
+  }
+  triangles_->vertices = std::move(positions);
+  ++version_;
+}
 void Mesh::SetNormals(std::vector<glm::vec3> normals) { normals_ = std::move(normals); ++version_; }
 void Mesh::SetUvs(std::vector<glm::vec2> uvs) { uvs_ = std::move(uvs); ++version_; }
 void Mesh::SetColors(std::vector<Color> colors) { colors_ = std::move(colors); ++version_; }
-void Mesh::SetIndices(std::vector<std::uint32_t> indices) { indices_ = std::move(indices); ++version_; }
+void Mesh::SetIndices(std::vector<std::uint32_t> indices) {
+  if (triangles_.use_count() > 1) {
+    auto own = std::make_shared<MeshData>();
+    own->vertices = triangles_->vertices;
+    triangles_ = std::move(own);
+  }
+  triangles_->indices = std::move(indices);
+  ++version_;
+}
 
 void Mesh::SetSections(std::vector<MeshSection> sections) {
   sections_ = std::move(sections);
@@ -37,37 +58,40 @@ void Mesh::SetCoarserDetails(float detailSize, std::vector<MeshDetail> coarser) 
 }
 
 std::uint32_t Mesh::AddVertex(const glm::vec3& position, const glm::vec3& normal, const glm::vec2& uv) {
-  positions_.push_back(position);
-  normals_.resize(positions_.size() - 1);
+  std::vector<glm::vec3>& positions = OwnTriangles().vertices;
+  positions.push_back(position);
+  normals_.resize(positions.size() - 1);
   normals_.push_back(normal);
-  uvs_.resize(positions_.size() - 1);
+  uvs_.resize(positions.size() - 1);
   uvs_.push_back(uv);
   ++version_;
-  return static_cast<std::uint32_t>(positions_.size() - 1);
+  return static_cast<std::uint32_t>(positions.size() - 1);
 }
 
 void Mesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-  indices_.insert(indices_.end(), {a, b, c});
+  std::vector<std::uint32_t>& indices = OwnTriangles().indices;
+  indices.insert(indices.end(), {a, b, c});
   ++version_;
 }
 
 void Mesh::Clear() {
-  positions_.clear();
+  triangles_ = std::make_shared<MeshData>();
   normals_.clear();
   uvs_.clear();
   colors_.clear();
-  indices_.clear();
   sections_.clear();
   coarser_.clear();
   ++version_;
 }
 
 void Mesh::RecalculateNormals() {
-  std::vector<glm::vec3> normals(positions_.size(), glm::vec3(0));
-  for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
-    const std::uint32_t a = indices_[i], b = indices_[i + 1], c = indices_[i + 2];
-    if (a >= positions_.size() || b >= positions_.size() || c >= positions_.size()) continue;
-    const glm::vec3 face = glm::cross(positions_[b] - positions_[a], positions_[c] - positions_[a]);
+  const std::vector<glm::vec3>& positions = Positions();
+  const std::vector<std::uint32_t>& indices = Indices();
+  std::vector<glm::vec3> normals(positions.size(), glm::vec3(0));
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+    if (a >= positions.size() || b >= positions.size() || c >= positions.size()) continue;
+    const glm::vec3 face = glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
     normals[a] += face;
     normals[b] += face;
     normals[c] += face;
@@ -77,9 +101,10 @@ void Mesh::RecalculateNormals() {
 }
 
 MeshBounds Mesh::Bounds() const {
-  if (positions_.empty()) return {};
-  MeshBounds bounds{positions_.front(), positions_.front()};
-  for (const glm::vec3& p : positions_) {
+  const std::vector<glm::vec3>& positions = Positions();
+  if (positions.empty()) return {};
+  MeshBounds bounds{positions.front(), positions.front()};
+  for (const glm::vec3& p : positions) {
     bounds.min = glm::min(bounds.min, p);
     bounds.max = glm::max(bounds.max, p);
   }
@@ -93,9 +118,9 @@ bool Mesh::ValidateList(const std::vector<std::uint32_t>& indices, const std::ve
     return false;
   }
   for (size_t i = 0; i < indices.size(); ++i) {
-    if (indices[i] >= positions_.size()) {
+    if (indices[i] >= VertexCount()) {
       error = "mesh \"" + name_ + "\" index " + std::to_string(i) + what + " is " + std::to_string(indices[i]) +
-              " but there are " + std::to_string(positions_.size()) + " vertices";
+              " but there are " + std::to_string(VertexCount()) + " vertices";
       return false;
     }
   }
@@ -112,7 +137,7 @@ bool Mesh::ValidateList(const std::vector<std::uint32_t>& indices, const std::ve
 }
 
 bool Mesh::Validate(std::string& error) const {
-  if (!ValidateList(indices_, sections_, "", error)) return false;
+  if (!ValidateList(Indices(), sections_, "", error)) return false;
   for (size_t d = 0; d < coarser_.size(); ++d)
     if (!ValidateList(coarser_[d].indices, coarser_[d].sections, " (coarser detail " + std::to_string(d) + ")", error))
       return false;

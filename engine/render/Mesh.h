@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/MeshData.h"
 
 namespace engine {
 
@@ -47,13 +48,17 @@ class Mesh {
   std::uint64_t Id() const { return id_; }
   std::uint32_t Version() const { return version_; }
 
-  const std::vector<glm::vec3>& Positions() const { return positions_; }
+  const std::vector<glm::vec3>& Positions() const { return triangles_->vertices; }
   const std::vector<glm::vec3>& Normals() const { return normals_; }
   const std::vector<glm::vec2>& Uvs() const { return uvs_; }
   const std::vector<Color>& Colors() const { return colors_; }
-  const std::vector<std::uint32_t>& Indices() const { return indices_; }
-  size_t VertexCount() const { return positions_.size(); }
-  size_t TriangleCount() const { return indices_.size() / 3; }
+  const std::vector<std::uint32_t>& Indices() const { return triangles_->indices; }
+  size_t VertexCount() const { return Positions().size(); }
+  size_t TriangleCount() const { return Indices().size() / 3; }
+  // The positions and the full index list as they are stored, for a collider to share instead of
+  // copying them. A mesh changed while one is shared copies them first, so the collider keeps the
+  // shape it was given.
+  std::shared_ptr<const MeshData> Triangles() const { return triangles_; }
 
   void SetPositions(std::vector<glm::vec3> positions);
   void SetNormals(std::vector<glm::vec3> normals);
@@ -87,11 +92,13 @@ class Mesh {
   std::string name_;
   std::uint64_t id_;
   std::uint32_t version_ = 1;
-  std::vector<glm::vec3> positions_;
+  // The positions and the indices, for the one who changes them: no longer shared once it returns.
+  MeshData& OwnTriangles();
+
+  std::shared_ptr<MeshData> triangles_;  // vertices and indices only; normals and uvs stay here
   std::vector<glm::vec3> normals_;
   std::vector<glm::vec2> uvs_;
   std::vector<Color> colors_;
-  std::vector<std::uint32_t> indices_;
   std::vector<MeshSection> sections_;
   std::vector<MeshDetail> coarser_;
   float detailSize_ = 0;

@@ -422,6 +422,8 @@ TEST_F(RecipeAssetTest, AToysGeometryIsMadeWhenItsFirstLevelIsBuiltAndSharedByTh
   const auto meshes = colliderMeshes(*first);
   ASSERT_EQ(meshes.size(), 2u);
   EXPECT_NE(meshes[0], nullptr);
+  for (size_t i = 0; i < 2; ++i)
+    EXPECT_EQ(blueprint.partColliders[i], blueprint.partMeshes[i]->Triangles()) << "a part's rays share its drawn mesh";
   const std::shared_ptr<engine::Mesh> bubble = blueprint.bubble;
   level->PrepareGeometry();  // made already: nothing changes
   EXPECT_EQ(blueprint.bubble, bubble);

@@ -61,8 +61,7 @@ class ToyTest : public ::testing::Test {
   ContainerPopIt& MakePart(const std::string& name, int bubbles) {
     engine::GameObject* part = engine::GameObject::Create(name, &levelObject->GetTransform());
     engine::GameObject* piece = engine::GameObject::Create("Piece", &part->GetTransform());
-    piece->AddComponent<engine::MeshCollider>()->SetSharedMesh(
-        ToyMeshes::ColliderData(*engine::MeshBuilder::Box(glm::vec3(1, 1, 0.3f))));
+    piece->AddComponent<engine::MeshCollider>()->SetSharedMesh(engine::MeshBuilder::Box(glm::vec3(1, 1, 0.3f))->Triangles());
     auto* controller = piece->AddComponent<PopItController>();
     for (int i = 0; i < bubbles; ++i) controller->Init(MakeBubble(*piece, glm::vec3(0.3f * i, 0, -0.15f)));
     auto* container = part->AddComponent<ContainerPopIt>();

@@ -83,6 +83,34 @@ TEST(MeshTest, AppendMovesVerticesAndTurnsNormals) {
   EXPECT_NEAR(turned.z, -1.0f, 1e-5f);
 }
 
+TEST(MeshTest, ASharedTriangleBufferKeepsItsShapeWhenTheMeshChanges) {
+  auto mesh = MeshBuilder::Box({1, 1, 1});
+  const std::shared_ptr<const MeshData> shared = mesh->Triangles();
+  EXPECT_EQ(shared->vertices.data(), mesh->Positions().data()) << "shared, not copied";
+  EXPECT_EQ(shared->indices.data(), mesh->Indices().data());
+  const MeshData before = *shared;
+  struct Change {
+    const char* name;
+    void (*apply)(Mesh&);
+  };
+  const Change changes[] = {
+      {"positions", [](Mesh& m) { m.SetPositions(std::vector<glm::vec3>(m.VertexCount(), glm::vec3(9))); }},
+      {"indices", [](Mesh& m) { m.SetIndices({0, 1, 2}); }},
+      {"a vertex", [](Mesh& m) { m.AddVertex(glm::vec3(5), glm::vec3(0, 0, -1), glm::vec2(0)); }},
+      {"a triangle", [](Mesh& m) { m.AddTriangle(0, 1, 2); }},
+      {"cleared", [](Mesh& m) { m.Clear(); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    auto changed = MeshBuilder::Box({1, 1, 1});
+    const std::shared_ptr<const MeshData> held = changed->Triangles();
+    change.apply(*changed);
+    EXPECT_EQ(held->vertices, before.vertices);
+    EXPECT_EQ(held->indices, before.indices);
+    EXPECT_TRUE(changed->Positions() != before.vertices || changed->Indices() != before.indices);
+  }
+}
+
 TEST(MeshTest, RecalculatedNormalsFollowTheWinding) {
   Mesh quad;
   quad.SetPositions({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}});
