@@ -311,15 +311,19 @@ PrefsDbStatus PrefsDatabase::LoadAll(PrefsOpenResult& out) {
 
 // The first writes: WAL mode, the table of a new file, the statements.
 PrefsDbStatus PrefsDatabase::Prepare(bool empty, std::string& error) {
+  // A new file holds nothing to lose, so it is set up without waiting for the disk (on a first
+  // start that was four syncs before the first frame); every write after it is synced as usual.
+  int code = empty ? sqlite3_exec(db_, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr) : SQLITE_OK;
+  if (code != SQLITE_OK) return Fail(code, "set synchronous mode", error);
   std::vector<std::string> mode;
-  int code = QueryTexts(db_, "PRAGMA journal_mode=WAL", mode);
+  code = QueryTexts(db_, "PRAGMA journal_mode=WAL", mode);
   if (code != SQLITE_OK) return Fail(code, "set WAL mode", error);
   if (mode.empty() || mode[0] != "wal")
     Log::Warning("PrefsStore: WAL journal mode refused, using " + (mode.empty() ? std::string("?") : mode[0]));
-  code = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-  if (code != SQLITE_OK) return Fail(code, "set synchronous mode", error);
   if (empty && (code = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK)
     return Fail(code, "create the prefs table", error);
+  code = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) return Fail(code, "set synchronous mode", error);
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   code = sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr);
   if (code == SQLITE_OK) code = sqlite3_prepare_v2(db_, kDelete, -1, &delete_, nullptr);
