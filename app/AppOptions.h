@@ -44,6 +44,7 @@ struct AppOptions {
   std::optional<AdsMode> ads;  // unset: see EffectiveAds
   std::string summaryFile;
   bool quitAtFirstLevel = false;  // quit right after the first playable level frame is shown
+  bool deviceFrames = false;      // headless: every frame 1/60 s, also while the bot only waits
   std::optional<int> autoplayLevels;
   std::optional<int> bonusLevel;
   std::string botChoice = "mix";  // skip | buy | ad | mix

@@ -128,6 +128,7 @@ void Declare(CLI::App& cli, AppOptions& o, RawValues& raw) {
   cli.add_flag("--offline", o.offline, "pretend the device is offline");
   cli.add_option("--ads", raw.ads, "advertisements: none, or simulated overlays (default: simulated in the window, none headless or for the bot)")->type_name("none|simulated")->check(Check("none or simulated", AdsModeName));
   cli.add_flag("--quit-at-first-level", o.quitAtFirstLevel, "quit right after the first playable level frame is shown");
+  cli.add_flag("--device-frames", o.deviceFrames, "headless: every frame is 1/60 s, also while the bot only waits (it takes longer frames then)");
   cli.add_option("--summary", o.summaryFile, "write a JSON summary at exit")->type_name("FILE")->check(Check("a file name", NotEmpty));
   cli.add_option("--autoplay", raw.autoplay, "the bot plays N levels through the real input path")->type_name("N")->check(Check("a whole number of 0 or more", NonNegativeInt));
   cli.add_option("--bot-choice", o.botChoice, "how the bot answers reward screens: skip, buy (crystals when it can), ad, or mix (one of the three per offer, from the seed)")->type_name("skip|buy|ad|mix")->check(Check("skip, buy, ad or mix", BotChoiceName));

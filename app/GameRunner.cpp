@@ -14,6 +14,9 @@
 #include "engine/platform/SdlShell.h"
 
 namespace app {
+namespace {
+constexpr int kBotIdleFrames = 20;
+}  // namespace
 
 engine::ShellConfig GameRunner::MakeShellConfig(const AppOptions& options) {
   engine::ShellConfig config;
@@ -35,6 +38,10 @@ engine::ShellConfig GameRunner::MakeShellConfig(const AppOptions& options) {
   config.drawOffscreen = options.headless && (!options.screenshot.empty() || !options.storeScreenshots.empty());
   // Nothing is drawn into nothing: a headless run without a picture builds no frames.
   config.buildFrames = !options.headless || config.drawOffscreen;
+  // The bot's runs take long frames while the game only waits; a run of counted frames or with a
+  // picture keeps device frames.
+  if (options.headless && options.autoplayLevels && !options.deviceFrames && !options.frames && !config.drawOffscreen)
+    config.idleFrames = kBotIdleFrames;
   return config;
 }
 

@@ -42,6 +42,7 @@ constexpr double kLayoutTime = 1.2;     // the parts drop into the tray
 constexpr double kFlyBackWait = 0.45;   // a part dropped short is home again
 constexpr int kSnapFrames = 14;         // the snap and the merge that follows
 constexpr int kCorrectionFrames = 2;
+constexpr double kDeviceFrame = 1.0 / 60.0;
 
 bool Armed(const PopItItem& bubble) {
   const engine::BoxCollider* box = bubble.BoxCollider();
@@ -418,8 +419,10 @@ glm::vec2 LevelBot::PointerFor(const glm::vec3& at, const glm::vec3& offset) con
   return ScreenOf(glm::vec3(at.x - offset.x, at.y - offset.y, plane));
 }
 
+// As many device frames of game time: longer frames, taken while the game only waits, end it sooner.
 engine::Routine LevelBot::Frames(int count) {
-  for (int i = 0; i < count; ++i) co_await engine::NextFrame();
+  const double until = engine::Time::GameTime() + count * kDeviceFrame - kDeviceFrame / 2;
+  for (int i = 0; i < count && engine::Time::GameTime() < until; ++i) co_await engine::NextFrame();
 }
 
 engine::Routine LevelBot::Play(engine::Ref<LevelBot> self) {

@@ -15,11 +15,21 @@ namespace {
 constexpr int kSwipeFrames = 12;
 }  // namespace
 
-void UiTapper::Tap(std::string objectPath) { m_queue.push_back({std::move(objectPath), {}, {0, 0}}); }
+void UiTapper::Tap(std::string objectPath) { Queue({std::move(objectPath), {}, {0, 0}}); }
 
-void UiTapper::Tap(engine::GameObject& object) { m_queue.push_back({object.Name(), engine::Ref<engine::GameObject>(&object), {0, 0}}); }
+void UiTapper::Tap(engine::GameObject& object) { Queue({object.Name(), engine::Ref<engine::GameObject>(&object), {0, 0}}); }
 
-void UiTapper::Swipe(std::string objectPath, glm::vec2 offset) { m_queue.push_back({std::move(objectPath), {}, offset}); }
+void UiTapper::Swipe(std::string objectPath, glm::vec2 offset) { Queue({std::move(objectPath), {}, offset}); }
+
+void UiTapper::Queue(Gesture gesture) {
+  m_queue.push_back(std::move(gesture));
+  KeepNextFrameShort();
+}
+
+// A gesture waiting starts in the next frame, as soon as a finger would on a device.
+void UiTapper::KeepNextFrameShort() const {
+  if (!m_queue.empty()) engine::Engine::Current().KeepNextFrameShort();
+}
 
 engine::GameObject* UiTapper::FindInLoadedScenes(const std::string& objectPath) {
   for (const auto& scene : engine::Engine::Current().Scenes().LoadedScenes())
@@ -44,6 +54,7 @@ void UiTapper::Update() {
   if (!object || !object->ActiveInHierarchy() || !ScreenPoint(*object, at)) {
     engine::Log::Warning("UiTapper: nothing to tap at '" + gesture.path + "'");
     ++m_missed;
+    KeepNextFrameShort();
     return;
   }
   m_busy = true;
@@ -63,4 +74,5 @@ engine::Routine UiTapper::Press(engine::Ref<UiTapper> self, glm::vec2 at, glm::v
   if (!self) co_return;
   self->m_busy = false;
   ++self->m_done;
+  self->KeepNextFrameShort();
 }

@@ -43,6 +43,8 @@ class UiTapper : public engine::Component {
     glm::vec2 offset{0};                     // zero: a tap
   };
   static engine::Routine Press(engine::Ref<UiTapper> self, glm::vec2 at, glm::vec2 offset);
+  void Queue(Gesture gesture);
+  void KeepNextFrameShort() const;
 
   std::deque<Gesture> m_queue;
   bool m_busy = false;

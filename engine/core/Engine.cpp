@@ -65,6 +65,7 @@ void Engine::Frame() {
 
 void Engine::RunFrame(double wallDelta) {
   inFrame_ = true;
+  nextFrameShort_ = false;
   ++time_.frameCount;
   time_.BeginFrame(wallDelta, clock_->Now());
   RunPhase(FramePhase::Input);

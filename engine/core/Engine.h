@@ -75,6 +75,10 @@ class Engine {
   void RequestQuit() { quitRequested_ = true; }
   bool IsQuitRequested() const { return quitRequested_; }
   bool InFrame() const { return inFrame_; }
+  // Asks that the next frame be no longer than a device's: something acts in it (a finger about to
+  // touch the screen). A shell that takes longer frames while the game only waits reads this.
+  void KeepNextFrameShort() { nextFrameShort_ = true; }
+  bool NextFrameIsShort() const { return nextFrameShort_; }
 
   // Hooks run in registration order within their phase.
   EventToken AddPhaseHook(FramePhase phase, std::function<void()> hook);
@@ -148,6 +152,7 @@ class Engine {
   std::vector<ObjectHandle> refreshQueue_;
   int constructionDepth_ = 0;
   bool inFrame_ = false;
+  bool nextFrameShort_ = false;
   bool quitRequested_ = false;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<AssetDatabase> assets_;

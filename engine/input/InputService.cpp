@@ -25,6 +25,11 @@ void InputService::PointerUp(glm::vec2 position, std::int64_t pointerId) {
 void InputService::KeyDown(KeyCode key) { queue_.push_back({Kind::KeyDown, {}, 0, key}); }
 void InputService::KeyUp(KeyCode key) { queue_.push_back({Kind::KeyUp, {}, 0, key}); }
 
+bool InputService::Untouched() const {
+  return queue_.empty() && !primary_ && keysHeld_.none() &&
+         std::all_of(touches_.begin(), touches_.end(), [](const Touch& t) { return t.phase == TouchPhase::Ended; });
+}
+
 void InputService::BeginFrame() {
   pointerWentDown_ = pointerWentUp_ = false;
   keysDown_.reset();

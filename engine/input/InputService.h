@@ -41,6 +41,8 @@ class InputService final : public EngineService {
   void KeyDown(KeyCode key);  // repeats of a held key change nothing
   void KeyUp(KeyCode key);
   size_t PendingEvents() const { return queue_.size(); }
+  // Nothing is held down (a finger let go this frame is up) and no event waits for its frame.
+  bool Untouched() const;
 
   bool PointerWentDown() const { return pointerWentDown_; }
   bool PointerHeld() const { return primary_.has_value(); }

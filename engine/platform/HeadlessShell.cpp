@@ -3,7 +3,10 @@
 #include <chrono>
 #include <thread>
 
+#include <algorithm>
+
 #include "engine/core/AppFacts.h"
+#include "engine/input/InputService.h"
 #include "engine/platform/PreferencePath.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlRenderer.h"
@@ -29,7 +32,15 @@ bool HeadlessShell::Open(const ShellConfig& config, std::string& error) {
   engine_->SetAppFacts(std::move(facts));
   engine_->Service<RenderService>().SetRenderer(MakeRenderer(config));
   engine_->Service<RenderService>().SetBuildsFrames(config.buildFrames || config.drawOffscreen);
+  idleFrames_ = std::clamp(config.idleFrames, 1, kMaxIdleFrames);
   return true;
+}
+
+double HeadlessShell::NextFrameTime() const {
+  if (idleFrames_ == 1 || engine_->IsWaitingOnRealTime() || engine_->NextFrameIsShort()) return kFrameTime;
+  // a finger on the screen, or on its way to it, is followed frame by frame as on a device
+  if (const InputService* input = engine_->FindService<InputService>(); input && !input->Untouched()) return kFrameTime;
+  return kFrameTime * idleFrames_;
 }
 
 void HeadlessShell::WaitForNextFrame() {

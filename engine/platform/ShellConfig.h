@@ -33,6 +33,10 @@ struct ShellConfig {
   // Headless only: false builds no frame at all, for a run whose pictures no one sees (the bot's).
   // The UI is still laid out and answers the pointer; only the drawing into nothing goes.
   bool buildFrames = true;
+  // Headless only: while the game only waits (no pointer held or on its way, nothing waiting on real
+  // time), one frame may cover this many device frames of 1/60 s, so a wait takes fewer frames.
+  // 1: every frame is a device frame. At most HeadlessShell::kMaxIdleFrames.
+  int idleFrames = 1;
 
   // The safe area of a screen of that many pixels, origin bottom-left; insets given in window
   // coordinates are scaled by the pixel density. Never larger than the screen.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <string>
@@ -132,6 +133,36 @@ TEST_F(BotLoopTest, AnAdThatDoesNotTakeIsCountedAsWhatTheScreenWasLeftBy) {
     if (name != "next") answered += count.get<int>();
   EXPECT_GT(screens, 0);
   EXPECT_EQ(answered, screens) << answers.dump();
+}
+
+// The bot's run takes longer frames while the game only waits; the game played is the same one as
+// with a device's frames throughout: the same levels, crystals, screens and answers, the same
+// analytics, in far fewer frames.
+TEST_F(BotLoopTest, LongerFramesWhileTheGameWaitsPlayTheSameGame) {
+  test_support::LoopbackHttpServer probe;
+  probe.Respond("/ping", 200);
+  struct Outcome {
+    nlohmann::json summary;
+    std::string analytics;
+    int storedLevel = 0;
+  };
+  auto play = [&](const std::string& name, const std::string& extra) {
+    std::filesystem::remove_all(dir / "data");
+    const RunResult run = RunGame("", "--headless --autoplay 8 --ads simulated --seed 5 --bot-choice mix --probe-url " +
+                                          probe.Url("/ping") + DataDir() + " --summary " + (dir / (name + ".json")).string() + extra);
+    EXPECT_EQ(run.status, 0) << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    std::ifstream in(dir / "data" / "analytics.jsonl");
+    return Outcome{ReadJson(dir / (name + ".json")), std::string(std::istreambuf_iterator<char>(in), {}), StoredInt("Player_level")};
+  };
+  const Outcome device = play("device", " --device-frames");
+  const Outcome longer = play("longer", "");
+  for (const char* key : {"playerLevel", "levelsPlayed", "bonusLevelsPlayed", "crystals", "screens", "answers", "uses", "skinSelected"})
+    EXPECT_EQ(longer.summary[key], device.summary[key]) << key;
+  EXPECT_EQ(longer.storedLevel, 9);
+  EXPECT_EQ(longer.storedLevel, device.storedLevel);
+  EXPECT_FALSE(device.analytics.empty());
+  EXPECT_EQ(longer.analytics, device.analytics);
+  EXPECT_LT(longer.summary.value("frames", 0) * 2, device.summary.value("frames", 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, BotLoopTest,

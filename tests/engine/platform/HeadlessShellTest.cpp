@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputService.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/HeadlessShell.h"
 #include "engine/prefs/PrefsService.h"
@@ -62,6 +65,94 @@ TEST(HeadlessNoPictureTest, ARunWhosePicturesNoOneSeesBuildsNoFrameYetCapturesOn
   Image image;
   render.Capture(image, error);  // the null renderer has no pixels; the frame is built all the same
   EXPECT_EQ(render.LastFrame().meshes.Items().size(), 1u);
+  std::filesystem::remove_all(config.dataDir);
+}
+
+// Asked for longer frames, the shell takes them only while nothing needs the next frame soon.
+struct IdleCase {
+  const char* name;
+  std::function<RealTimeHold(Engine&)> before;  // what stands before the next frame
+  double expected;                              // that frame's length
+};
+void PrintTo(const IdleCase& c, std::ostream* os) { *os << c.name; }
+
+class HeadlessIdleFramesTest : public ::testing::TestWithParam<IdleCase> {};
+
+TEST_P(HeadlessIdleFramesTest, TakesALongFrameOnlyWhileTheGameWaits) {
+  HeadlessShell shell;
+  ShellConfig config;
+  config.idleFrames = 6;
+  config.dataDir = (std::filesystem::temp_directory_path() / "pop-headless-idle").string();
+  std::string error;
+  ASSERT_TRUE(shell.Open(config, error)) << error;
+  Engine& engine = shell.GetEngine();
+  engine.Service<InputService>();
+  engine.Step();
+  const RealTimeHold hold = GetParam().before(engine);
+  EXPECT_NEAR(shell.NextFrameTime(), GetParam().expected, 1e-12);
+  std::filesystem::remove_all(config.dataDir);
+}
+
+RealTimeHold Nothing(Engine&) { return {}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, HeadlessIdleFramesTest,
+    ::testing::Values(IdleCase{"waiting", Nothing, 6.0 / 60},
+                      IdleCase{"pointer_on_its_way",
+                               [](Engine&) {
+                                 Input::Injector().PointerDown({5, 5});
+                                 return RealTimeHold{};
+                               },
+                               1.0 / 60},
+                      IdleCase{"pointer_held",
+                               [](Engine& e) {
+                                 Input::Injector().PointerDown({5, 5});
+                                 e.Step();  // the press arrives; the finger stays down
+                                 return RealTimeHold{};
+                               },
+                               1.0 / 60},
+                      IdleCase{"pointer_let_go",
+                               [](Engine& e) {
+                                 Input::Injector().PointerDown({5, 5});
+                                 e.Step();
+                                 Input::Injector().PointerUp({5, 5});
+                                 e.Step();
+                                 return RealTimeHold{};
+                               },
+                               6.0 / 60},
+                      IdleCase{"key_held",
+                               [](Engine& e) {
+                                 Input::Injector().KeyDown(KeyCode::Space);
+                                 e.Step();
+                                 return RealTimeHold{};
+                               },
+                               1.0 / 60},
+                      IdleCase{"asked_short",
+                               [](Engine& e) {
+                                 e.KeepNextFrameShort();
+                                 return RealTimeHold{};
+                               },
+                               1.0 / 60},
+                      IdleCase{"asked_short_a_frame_ago",
+                               [](Engine& e) {
+                                 e.KeepNextFrameShort();
+                                 e.Step();
+                                 return RealTimeHold{};
+                               },
+                               6.0 / 60},
+                      IdleCase{"real_time_wait", [](Engine& e) { return e.HoldRealTime(); }, 1.0 / 60}),
+    [](const ::testing::TestParamInfo<IdleCase>& info) { return std::string(info.param.name); });
+
+TEST(HeadlessIdleFramesRunTest, ARunOfWaitingFramesCoversTheirLongerTime) {
+  HeadlessShell shell;
+  ShellConfig config;
+  config.idleFrames = 60;  // more than a frame may hold: as many as the engine's cap allows
+  config.dataDir = (std::filesystem::temp_directory_path() / "pop-headless-idle-run").string();
+  std::string error;
+  ASSERT_TRUE(shell.Open(config, error)) << error;
+  EXPECT_EQ(shell.Run({.frames = 3, .screenshot = {}}), 0);
+  EXPECT_NEAR(Time::UnscaledTime(), 3.0 * HeadlessShell::kMaxIdleFrames / 60, 1e-9);
+  EXPECT_LE(HeadlessShell::kMaxIdleFrames / 60.0, Time::MaximumDeltaTime() + 1e-6);
   std::filesystem::remove_all(config.dataDir);
 }
 
