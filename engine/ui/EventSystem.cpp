@@ -74,7 +74,9 @@ void EventSystem::Update() {
 void EventSystem::Process(const PointerSample& sample) {
   if (!IsActiveAndEnabled()) return;
   PointerEventData data{sample.position, pressPosition_, pressing_ ? sample.position - lastPosition_ : glm::vec2(0)};
-  std::vector<Graphic*> hits = RaycastAll(sample.position);
+  // A finger that is not on the screen is over nothing: no ray is cast until it comes down.
+  const bool touching = sample.hovers || sample.held || sample.down || sample.up;
+  std::vector<Graphic*> hits = touching ? RaycastAll(sample.position) : std::vector<Graphic*>{};
   GameObject* target = hits.empty() ? nullptr : &hits.front()->GetGameObject();
 
   UpdateHover(sample.hovers || sample.held || sample.down ? target : nullptr, data);

@@ -45,9 +45,14 @@ Rect RectTransform::GetRect() const {
 glm::vec2 RectTransform::AnchorReference() const {
   const RectTransform* parent = ParentRect();
   if (!parent) return glm::vec2(0);
-  Rect parentRect = parent->GetRect();
+  const Rect parentRect = parent->GetRect();
+  return AnchorReferenceIn(&parentRect);
+}
+
+glm::vec2 RectTransform::AnchorReferenceIn(const Rect* parentRect) const {
+  if (!parentRect) return glm::vec2(0);
   glm::vec2 anchor = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
-  return parentRect.Min() + parentRect.Size() * anchor;
+  return parentRect->Min() + parentRect->Size() * anchor;
 }
 
 void RectTransform::AdoptTransformMove() const {
@@ -65,8 +70,12 @@ void RectTransform::AdoptTransformMove() const {
 
 void RectTransform::WritePosition() const {
   AdoptTransformMove();
+  WritePosition(AnchorReference());
+}
+
+void RectTransform::WritePosition(glm::vec2 reference) const {
   lastParent_ = GetTransform().Parent();
-  lastReference_ = AnchorReference();
+  lastReference_ = reference;
   lastWritten_ = lastReference_ + anchoredPosition_;
   written_ = true;
   Transform& t = GetTransform();
@@ -80,10 +89,19 @@ void RectTransform::RefreshChain() const {
 }
 
 void RectTransform::RefreshTree() {
-  WritePosition();
+  const RectTransform* parent = ParentRect();
+  const Rect parentRect = parent ? parent->GetRect() : Rect{};
+  RefreshTreeIn(parent ? &parentRect : nullptr);
+}
+
+void RectTransform::RefreshTreeIn(const Rect* parentRect) {
+  AdoptTransformMove();
+  WritePosition(AnchorReferenceIn(parentRect));
+  const glm::vec2 size = (parentRect ? parentRect->Size() : glm::vec2(0)) * (anchorMax_ - anchorMin_) + sizeDelta_;
+  const Rect rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
   Transform& t = GetTransform();
   for (int i = 0; i < t.ChildCount(); ++i)
-    if (auto* child = t.GetChild(i)->GetGameObject().GetComponent<RectTransform>()) child->RefreshTree();
+    if (auto* child = t.GetChild(i)->GetGameObject().GetComponent<RectTransform>()) child->RefreshTreeIn(&rect);
 }
 
 glm::vec2 RectTransform::AnchoredPosition() const {

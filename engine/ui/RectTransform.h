@@ -77,8 +77,13 @@ class RectTransform : public Component {
  private:
   glm::vec2 ParentSize() const;
   glm::vec2 AnchorReference() const;
+  // The same, inside a parent rectangle already worked out (none: no parent rectangle).
+  glm::vec2 AnchorReferenceIn(const Rect* parentRect) const;
   void AdoptTransformMove() const;
   void WritePosition() const;
+  void WritePosition(glm::vec2 reference) const;
+  // RefreshTree with the parent's rectangle handed down, so each rectangle is worked out once.
+  void RefreshTreeIn(const Rect* parentRect);
 
   glm::vec2 anchorMin_{0.5f};
   glm::vec2 anchorMax_{0.5f};
