@@ -199,11 +199,13 @@ void PlayerController::ReturnTargetObject() {
   JellyAnimation::Kill();
   engine::Ref<engine::Transform> held(target);
   engine::Ref<ContainerPopIt> returning(part);
+  // It lands at its own tray scale: levels whose tray rows must fit a short phone wait smaller.
+  const glm::vec3 landing = part->StartScale();
   m_sequence = engine::Tweens::NewSequence()
                    .Append(engine::Tweens::Move(*target, part->StartPosition(), kReturnTime)
                                .SetEase(engine::Ease::InCubic)
-                               .OnComplete([held, returning] {
-                                 if (held) JellyAnimation::TweenJellyFallAnimation(*held, nullptr, glm::vec3(kReturnScale));
+                               .OnComplete([held, returning, landing] {
+                                 if (held) JellyAnimation::TweenJellyFallAnimation(*held, nullptr, landing);
                                  if (returning) returning->EnableMeshCollider(true);
                                }))
                    .Join(engine::Tweens::LocalRotate(*target, part->StartRotation(), kReturnTime))

@@ -31,7 +31,6 @@ class PlayerController : public engine::Component, public engine::di::Injectable
   static constexpr float kSnapTime = 0.15f;
   static constexpr float kSnapTurnTime = 0.1f;
   static constexpr float kReturnTime = 0.25f;
-  static constexpr float kReturnScale = 0.75f;
 
   // A part has snapped into its zone; isEnd when it was the last one.
   static inline engine::Event<ContainerPopIt&, bool> OnCompleteMerge;

@@ -71,7 +71,23 @@ TEST_F(PlayerControllerTest, ShortDropFliesBackAndLandsAtTrayScale) {
   engine.StepUntil([] { return false; }, PlayerController::kReturnTime + 0.05);
   EXPECT_NEAR(glm::distance(part.GetTransform().Position(), part.StartPosition()), 0, 1e-4);
   engine.StepUntil([] { return false; }, 0.8);  // the landing wobble
-  EXPECT_EQ(part.GetTransform().LocalScale(), glm::vec3(PlayerController::kReturnScale));
+  EXPECT_EQ(part.GetTransform().LocalScale(), glm::vec3(SampleLevel::kTrayScale));
+}
+
+TEST_F(PlayerControllerTest, ShortDropLandsAtItsOwnSmallerTrayScaleNotTheUsualOne) {
+  // Levels framed for a short phone keep their tray parts small; one dropped short must not come
+  // back larger and reach over the frame.
+  ContainerPopIt& part = First();
+  const glm::vec3 small(0.55f);
+  part.SetStartTransform(part.StartPosition(), part.StartRotation(), small);
+  part.GetTransform().SetLocalScale(small);
+  const glm::vec2 from = At(part);
+  Press(from);
+  DragTo(from, from + glm::vec2(0, 60));
+  Release(from + glm::vec2(0, 60));
+  engine.StepUntil([] { return false; }, PlayerController::kReturnTime + 0.8);
+  EXPECT_NEAR(glm::distance(part.GetTransform().Position(), part.StartPosition()), 0, 1e-4);
+  EXPECT_EQ(part.GetTransform().LocalScale(), small);
 }
 
 TEST_F(PlayerControllerTest, ReleaseOverAnotherPartSendsItBack) {
