@@ -64,7 +64,7 @@ bool AssetDatabase::IsAssetDocument(const JsonReader::Result& read, const std::s
 }
 
 std::unique_ptr<DataAsset> AssetDatabase::Read(const std::string& path, const nlohmann::json& document,
-                                               bool cacheFirst) {
+                                               bool fromFile) {
   const FieldReader top(document, path);
   std::string type;
   top.Required("type", type);
@@ -76,13 +76,16 @@ std::unique_ptr<DataAsset> AssetDatabase::Read(const std::string& path, const nl
   asset->assetPath_ = path;
   asset->typeName_ = type;
   asset->SetName(path.substr(path.find_last_of('/') + 1));
-  asset->source_ = std::make_shared<const nlohmann::json>(document.contains("fields") ? document["fields"]
-                                                                                      : nlohmann::json::object());
+  static const nlohmann::json kNoFields = nlohmann::json::object();
+  const nlohmann::json& fields = document.contains("fields") ? document["fields"] : kNoFields;
   DataAsset* raw = asset.get();
-  if (cacheFirst) assets_[path] = std::move(asset);  // cached before reading, so references may loop back
+  raw->fromFile_ = fromFile;
+  if (fromFile) assets_[path] = std::move(asset);  // cached before reading, so references may loop back
   ObjectReadContext context(path, *this);
-  raw->Load(FieldReader(*raw->source_, path), context);
+  raw->Load(FieldReader(fields, path), context);
   context.RunFixups();
+  // Text read from memory cannot be read again; a file's parsed fields would only sit in memory.
+  if (!fromFile) raw->source_ = std::make_shared<const nlohmann::json>(fields);
   return asset;
 }
 
@@ -110,8 +113,17 @@ DataAsset* AssetDatabase::Add(std::string path, std::unique_ptr<DataAsset> asset
 }
 
 std::unique_ptr<DataAsset> AssetDatabase::Instantiate(const DataAsset& asset) {
-  if (!asset.source_) return nullptr;  // made in code: nothing authored to copy from
-  nlohmann::json document = {{"type", asset.typeName_}, {"id", asset.assetId_}, {"fields", *asset.source_}};
+  nlohmann::json document = {{"type", asset.typeName_}, {"id", asset.assetId_}};
+  if (asset.source_) {
+    document["fields"] = *asset.source_;
+  } else if (asset.fromFile_) {
+    const std::filesystem::path file = root_ / (asset.assetPath_ + ".json");
+    JsonReader::Result read = JsonReader::ReadFile(file);
+    if (!IsAssetDocument(read, file.string())) return nullptr;
+    if (read.value.contains("fields")) document["fields"] = std::move(read.value["fields"]);
+  } else {
+    return nullptr;  // made in code: nothing authored to copy from
+  }
   try {
     std::unique_ptr<DataAsset> copy = Read(asset.assetPath_, document, false);
     copy->SetName(asset.Name() + " (copy)");

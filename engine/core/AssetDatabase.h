@@ -52,13 +52,16 @@ class AssetDatabase {
   // kept as usual). Null, with the error in the log, when it is broken.
   std::unique_ptr<DataAsset> ReadText(const std::string& path, std::string_view text);
   // A fresh in-memory copy read from the same authored fields; the shipped asset stays untouched.
+  // An asset from a file keeps no parsed copy of its fields for this: the file is read again.
   std::unique_ptr<DataAsset> Instantiate(const DataAsset& asset);
   bool IsLoaded(std::string_view path) const { return assets_.find(path) != assets_.end(); }
   size_t Count() const { return assets_.size(); }
 
  private:
   static bool IsAssetDocument(const JsonReader::Result& read, const std::string& source);
-  std::unique_ptr<DataAsset> Read(const std::string& path, const nlohmann::json& document, bool cacheFirst);
+  // fromFile: cached before it is read (references may loop back), and its fields not kept (the
+  // file can be read again for a copy).
+  std::unique_ptr<DataAsset> Read(const std::string& path, const nlohmann::json& document, bool fromFile);
 
   std::filesystem::path root_;
   std::map<std::string, std::unique_ptr<DataAsset>, std::less<>> assets_;

@@ -30,7 +30,8 @@ class DataAsset : public Object {
   std::uint64_t assetId_ = 0;
   std::string assetPath_;
   std::string typeName_;
-  std::shared_ptr<const nlohmann::json> source_;  // the authored fields, for in-memory copies
+  std::shared_ptr<const nlohmann::json> source_;  // the authored fields of text read from memory, for copies
+  bool fromFile_ = false;                         // a copy reads the file again
 };
 
 }  // namespace engine

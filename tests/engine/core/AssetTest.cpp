@@ -140,6 +140,31 @@ TEST_F(AssetTest, AnInstantiatedCopyLeavesTheShippedAssetUntouched) {
   EXPECT_EQ(shipped->price, 300);
 }
 
+TEST_F(AssetTest, CopiesComeFromTheFileFromTheTextReadOrNotAtAllForAssetsMadeInCode) {
+  Write("Shop/Prices", R"({"type": "PriceList", "fields": {"price": 300}})");
+  auto* fromFile = Resources::Load<PriceList>("Shop/Prices");
+  std::unique_ptr<DataAsset> fromText = engine.Assets().ReadText("Shop/Text", R"({"type": "PriceList", "fields": {"price": 40}})");
+  ASSERT_NE(fromFile, nullptr);
+  ASSERT_NE(fromText, nullptr);
+  struct Case {
+    const char* name;
+    const DataAsset* asset;
+    int price;
+  };
+  for (const Case& c : {Case{"a file", fromFile, 300}, Case{"text", fromText.get(), 40}}) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<DataAsset> copy = engine.Assets().Instantiate(*c.asset);
+    auto* typed = dynamic_cast<PriceList*>(copy.get());
+    ASSERT_NE(typed, nullptr);
+    EXPECT_EQ(typed->price, c.price);
+    std::unique_ptr<DataAsset> copyOfCopy = engine.Assets().Instantiate(*typed);
+    ASSERT_NE(copyOfCopy, nullptr);
+    EXPECT_EQ(dynamic_cast<PriceList*>(copyOfCopy.get())->price, c.price);
+  }
+  PriceList made;
+  EXPECT_EQ(engine.Assets().Instantiate(made), nullptr);
+}
+
 TEST_F(AssetTest, TemplatesInstantiateFreshTreesUnderAParent) {
   Write("Templates/Toy", R"({"type": "ObjectTemplate", "fields": {"root": {"name": "Toy", "position": [0, 1, 0],
       "children": [{"name": "Piece"}]}}})");
