@@ -112,7 +112,7 @@ void Declare(CLI::App& cli, AppOptions& o, RawValues& raw) {
   cli.add_option("--size", raw.size, "window size in pixels (default 540x960)")->type_name("WxH")->check(Check("WxH, e.g. 540x960", ValidSize));
   cli.add_flag("--fullscreen", o.fullscreen, "fill the screen");
   cli.add_flag("--gles", o.openGlEs, "draw through OpenGL ES 3.0 and the phones' shaders (falls back to 3.3 core)")->envname("POP_GLES");
-  cli.add_option("--msaa", raw.msaa, "smooth edges with four samples a pixel: on, off, or auto (on, except on a software rasterizer; on for --screenshot and --store-screenshots)")->type_name("auto|on|off")->check(Check("auto, on or off", MultisamplingName));
+  cli.add_option("--msaa", raw.msaa, "in the window, smooth edges with four samples a pixel: on, off, or auto (on, except on a software rasterizer; on for --screenshot and --store-screenshots)")->type_name("auto|on|off")->check(Check("auto, on or off", MultisamplingName));
   cli.add_option("--safe-area", raw.safeArea, "simulate a notch: safe-area insets in pixels")->type_name("L,T,R,B")->check(Check("four pixel counts L,T,R,B", ValidInsets));
   cli.add_option("--frames", raw.frames, "run N frames, then quit")->type_name("N")->check(Check("a whole number of 1 or more", PositiveInt));
   CLI::Option* screenshot = cli.add_option("--screenshot", o.screenshot, "write a PNG of the last frame")->type_name("FILE")->check(Check("a file name", NotEmpty));
