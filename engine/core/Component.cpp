@@ -9,6 +9,7 @@ Transform& Component::GetTransform() const { return owner_->GetTransform(); }
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  owner_->MarkShapeChanged();
   owner_->RefreshComponent(*this);
 }
 

@@ -168,6 +168,8 @@ void Engine::Destroy(Object* object) {
     return;
   }
   object->MarkPendingDestroy();
+  // a component marked for destruction is no longer found on its object
+  if (auto* component = dynamic_cast<Component*>(object)) component->GetGameObject().MarkShapeChanged();
   destroyQueue_.push_back(object->Handle());
 }
 

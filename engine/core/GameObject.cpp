@@ -24,6 +24,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     raw->parent_ = &owner;
     owner.children_.push_back(std::move(object));
     raw->SetSceneRecursive(owner.GetScene());
+    raw->MarkShapeChanged();
   } else {
     Engine::Current().Scenes().ActiveSceneOrDefault().AddRoot(std::move(object));
   }
@@ -46,6 +47,7 @@ bool GameObject::ActiveInHierarchy() const {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  MarkShapeChanged();
   RefreshActivation();
 }
 
@@ -55,6 +57,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner_ = this;
   components_.push_back(std::move(component));
+  MarkShapeChanged();
   RefreshComponent(*raw);
   return raw;
 }
@@ -102,6 +105,7 @@ void GameObject::SetSceneRecursive(Scene* scene) {
 
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
   if (parent_) {
+    parent_->MarkShapeChanged();
     auto& siblings = parent_->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
     if (it == siblings.end()) return nullptr;
@@ -139,6 +143,7 @@ void GameObject::DestroyComponentNow(Component& c) {
   if (c.awoken_) c.OnDestroy();
   auto it = std::find_if(components_.begin(), components_.end(), [&](const auto& p) { return p.get() == &c; });
   if (it != components_.end()) components_.erase(it);
+  MarkShapeChanged();
 }
 
 void GameObject::Destroy(Object* object) {

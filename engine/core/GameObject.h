@@ -115,6 +115,18 @@ class GameObject final : public Object {
   }
   bool IsInLoadedScene() const;
 
+  // Versions of this object's subtree (the object included): each grows with every change below, so
+  // whatever is worked out from the subtree can be kept while its version stays the same. The shape
+  // version counts children added, removed, moved or reordered, components added, removed, enabled
+  // or disabled, and active states; the change version counts those and every change a component
+  // reports with MarkChanged (a rectangle resized, a row's spacing).
+  unsigned ShapeVersion() const { return shapeVersion_; }
+  unsigned ChangeVersion() const { return changeVersion_; }
+  // Grows the change version of this object and of every object above it.
+  void MarkChanged() {
+    for (GameObject* o = this; o; o = o->parent_) ++o->changeVersion_;
+  }
+
  private:
   friend class Transform;
   friend class Component;
@@ -138,6 +150,9 @@ class GameObject final : public Object {
   std::unique_ptr<GameObject> DetachFromOwner();
   void DestroyNow();
   void DestroyComponentNow(Component& component);
+  void MarkShapeChanged() {
+    for (GameObject* o = this; o; o = o->parent_) ++o->shapeVersion_, ++o->changeVersion_;
+  }
 
   Transform transform_;
   Scene* scene_ = nullptr;
@@ -146,6 +161,8 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<GameObject>> children_;
   bool activeSelf_ = true;
   int layer_ = 0;
+  unsigned shapeVersion_ = 0;
+  unsigned changeVersion_ = 0;
   std::string tag_;
 };
 

@@ -124,6 +124,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     owner_.parent_ = nullptr;
     if (scene) scene->AddRoot(std::move(self));
   }
+  owner_.MarkShapeChanged();
   MarkChanged();  // the world placement now comes through the new parent
   if (worldPositionStays) {
     SetPosition(worldPosition);
@@ -166,6 +167,7 @@ void Transform::SetSiblingIndex(int index) {
   };
   if (GameObject* parent = owner_.ParentObject()) {
     move(parent->children_);
+    parent->MarkShapeChanged();
   } else if (Scene* scene = owner_.GetScene()) {
     move(scene->roots_);
   }

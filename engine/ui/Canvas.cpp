@@ -31,23 +31,55 @@ bool Canvas::IsRootCanvas() const {
 
 void Canvas::Refresh() {
   RectTransform& rect = RectTransform::Of(GetGameObject());
-  if (IsRootCanvas() && Engine::HasCurrent()) {
-    IAppFacts& app = Engine::Current().App();
-    glm::vec2 screen(static_cast<float>(app.ScreenWidth()), static_cast<float>(app.ScreenHeight()));
-    scaleFactor_ = ScaleFor(screen, referenceResolution_, match_);
-    Transform& t = GetTransform();
-    t.SetLocalScale({scaleFactor_, scaleFactor_, 1});
-    // Set only what changed: each setter re-resolves the whole tree.
-    if (rect.AnchorMin() != glm::vec2(0) || rect.AnchorMax() != glm::vec2(0)) rect.SetAnchors({0, 0}, {0, 0});
-    if (rect.Pivot() != glm::vec2(0)) rect.SetPivot({0, 0});
-    if (rect.SizeDelta() != screen / scaleFactor_) rect.SetSizeDelta(screen / scaleFactor_);
-    if (rect.AnchoredPosition() != glm::vec2(0)) rect.SetAnchoredPosition({0, 0});
-  }
-  for (ContentSizeFitter* fitter : GetGameObject().GetComponentsInChildren<ContentSizeFitter>())
+  if (IsRootCanvas() && Engine::HasCurrent()) FitToScreen(rect);
+  const bool active = GetGameObject().ActiveInHierarchy();
+  if (LayoutStands(active)) return;
+  ++layoutPasses_;
+  // Taken before the pass: a change the pass makes itself (a fitter resizing a group) calls for one
+  // more pass, as the old every-frame layout reached a settled tree over frames.
+  laidOut_ = {GetGameObject().ChangeVersion(), active, true};
+  const Gathered& found = Gather(active);
+  for (ContentSizeFitter* fitter : found.fitters)
     if (fitter->Enabled()) fitter->Apply();
-  for (LayoutGroup* group : GetGameObject().GetComponentsInChildren<LayoutGroup>())
+  for (LayoutGroup* group : found.groups)
     if (group->Enabled()) group->Apply();
   rect.RefreshTree();
+}
+
+void Canvas::FitToScreen(RectTransform& rect) {
+  IAppFacts& app = Engine::Current().App();
+  glm::vec2 screen(static_cast<float>(app.ScreenWidth()), static_cast<float>(app.ScreenHeight()));
+  scaleFactor_ = ScaleFor(screen, referenceResolution_, match_);
+  Transform& t = GetTransform();
+  const glm::vec3 scale{scaleFactor_, scaleFactor_, 1};
+  if (t.LocalScale() != scale) t.SetLocalScale(scale);
+  // The setters skip unchanged values; a changed one marks the canvas for a layout pass.
+  rect.SetAnchors({0, 0}, {0, 0});
+  rect.SetPivot({0, 0});
+  rect.SetSizeDelta(screen / scaleFactor_);
+  if (rect.AnchoredPosition() != glm::vec2(0)) rect.SetAnchoredPosition({0, 0});
+}
+
+// Nothing the layout reads changed since the last pass: no rectangle, layout field, child, component
+// or active state under the canvas (the versions), and no laid-out child moved by hand.
+bool Canvas::LayoutStands(bool active) const {
+  if (!laidOut_.valid || laidOut_.active != active || laidOut_.change != GetGameObject().ChangeVersion()) return false;
+  for (const LayoutGroup* group : Gather(active).groups)
+    if (group->Enabled() && group->ChildMovedByHand()) return false;
+  return true;
+}
+
+const Canvas::Gathered& Canvas::Gather(bool active) const {
+  const GameObject& object = GetGameObject();
+  if (gathered_.valid && gathered_.active == active && gathered_.shape == object.ShapeVersion()) return gathered_;
+  object.GetComponentsInChildren(gathered_.fitters);
+  object.GetComponentsInChildren(gathered_.groups);
+  object.GetComponentsInChildren(gathered_.graphics);
+  std::erase_if(gathered_.graphics, [](const Graphic* g) { return !g->IsDrawn(); });
+  gathered_.shape = object.ShapeVersion();
+  gathered_.active = active;
+  gathered_.valid = true;
+  return gathered_;
 }
 
 void Canvas::OnEnable() {
@@ -55,6 +87,7 @@ void Canvas::OnEnable() {
     Engine::Current().Service<UiRenderHook>();
     Engine::Current().Service<EnabledRegistry<Canvas>>().Add(*this);
   }
+  laidOut_.valid = false;
   Refresh();
 }
 
@@ -65,19 +98,12 @@ void Canvas::OnDisable() {
 
 void Canvas::Draw(DrawList2D& list) {
   Refresh();
-  GraphicsInDrawOrder(drawn_);
+  drawn_ = DrawnGraphics();  // a copy: drawing must not see the list gathered again under it
   for (Graphic* g : drawn_) g->Draw(list);
 }
 
-std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
-  std::vector<Graphic*> drawn;
-  GraphicsInDrawOrder(drawn);
-  return drawn;
-}
-
-void Canvas::GraphicsInDrawOrder(std::vector<Graphic*>& out) const {
-  GetGameObject().GetComponentsInChildren(out);
-  std::erase_if(out, [](const Graphic* g) { return !g->IsDrawn(); });
+const std::vector<Graphic*>& Canvas::DrawnGraphics() const {
+  return Gather(GetGameObject().ActiveInHierarchy()).graphics;
 }
 
 std::vector<Canvas*> Canvas::ActiveRootCanvases() {

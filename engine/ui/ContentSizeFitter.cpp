@@ -18,6 +18,16 @@ void ContentSizeFitter::Apply() {
   if (size != rect.Size()) rect.SetSize(size);
 }
 
+void ContentSizeFitter::SetHorizontalFit(Fit f) {
+  horizontal_ = f;
+  GetGameObject().MarkChanged();
+}
+
+void ContentSizeFitter::SetVerticalFit(Fit f) {
+  vertical_ = f;
+  GetGameObject().MarkChanged();
+}
+
 const FieldTable<ContentSizeFitter>& ContentSizeFitter::Fields() {
   static const auto table = FieldTable<ContentSizeFitter>()
                                 .Add("horizontalFit", &ContentSizeFitter::horizontal_)
@@ -27,6 +37,7 @@ const FieldTable<ContentSizeFitter>& ContentSizeFitter::Fields() {
 
 void ContentSizeFitter::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
   Fields().Read(*this, FieldReader(json, context.Path()), context);
+  GetGameObject().MarkChanged();
 }
 
 }  // namespace engine::ui

@@ -11,9 +11,9 @@ class ContentSizeFitter : public Component {
   enum class Fit { Unconstrained, PreferredSize };
 
   Fit HorizontalFit() const { return horizontal_; }
-  void SetHorizontalFit(Fit f) { horizontal_ = f; }
+  void SetHorizontalFit(Fit f);
   Fit VerticalFit() const { return vertical_; }
-  void SetVerticalFit(Fit f) { vertical_ = f; }
+  void SetVerticalFit(Fit f);
 
   void Apply();
   static const FieldTable<ContentSizeFitter>& Fields();

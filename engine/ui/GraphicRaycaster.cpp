@@ -11,7 +11,7 @@ void GraphicRaycaster::Raycast(glm::vec2 screen, std::vector<Graphic*>& hits) co
   Canvas* canvas = GetGameObject().GetComponent<Canvas>();
   if (!canvas || !canvas->IsActiveAndEnabled()) return;
   canvas->Refresh();
-  std::vector<Graphic*> drawn = canvas->GraphicsInDrawOrder();
+  const std::vector<Graphic*>& drawn = canvas->DrawnGraphics();
   for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
     Graphic* g = *it;
     if (g->RaycastTarget() && g->Raycast(screen) && RectMask::Passes(g->GetGameObject(), screen)) hits.push_back(g);

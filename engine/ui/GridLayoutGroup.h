@@ -11,12 +11,27 @@ class GridLayoutGroup : public LayoutGroup {
   enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
   glm::vec2 CellSize() const { return cellSize_; }
-  void SetCellSize(glm::vec2 v) { cellSize_ = v; }
+  void SetCellSize(glm::vec2 v) {
+    cellSize_ = v;
+    Changed();
+  }
   glm::vec2 Spacing() const { return spacing_; }
-  void SetSpacing(glm::vec2 v) { spacing_ = v; }
-  void SetStartCorner(Corner c) { startCorner_ = c; }
-  void SetStartAxis(Axis a) { startAxis_ = a; }
-  void SetConstraint(Constraint c, int count) { constraint_ = c, constraintCount_ = count < 1 ? 1 : count; }
+  void SetSpacing(glm::vec2 v) {
+    spacing_ = v;
+    Changed();
+  }
+  void SetStartCorner(Corner c) {
+    startCorner_ = c;
+    Changed();
+  }
+  void SetStartAxis(Axis a) {
+    startAxis_ = a;
+    Changed();
+  }
+  void SetConstraint(Constraint c, int count) {
+    constraint_ = c, constraintCount_ = count < 1 ? 1 : count;
+    Changed();
+  }
 
   // Columns and rows the current children take.
   glm::ivec2 GridSize() const;

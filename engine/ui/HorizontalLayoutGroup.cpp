@@ -64,6 +64,7 @@ const FieldTable<HorizontalLayoutGroup>& HorizontalLayoutGroup::Fields() {
 
 void HorizontalLayoutGroup::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
   Fields().Read(*this, FieldReader(json, context.Path()), context);
+  Changed();
 }
 
 }  // namespace engine::ui

@@ -9,9 +9,18 @@ namespace engine::ui {
 class HorizontalLayoutGroup : public LayoutGroup {
  public:
   float Spacing() const { return spacing_; }
-  void SetSpacing(float v) { spacing_ = v; }
-  void SetChildControl(bool width, bool height) { controlWidth_ = width, controlHeight_ = height; }
-  void SetChildForceExpand(bool width, bool height) { expandWidth_ = width, expandHeight_ = height; }
+  void SetSpacing(float v) {
+    spacing_ = v;
+    Changed();
+  }
+  void SetChildControl(bool width, bool height) {
+    controlWidth_ = width, controlHeight_ = height;
+    Changed();
+  }
+  void SetChildForceExpand(bool width, bool height) {
+    expandWidth_ = width, expandHeight_ = height;
+    Changed();
+  }
 
   void Apply() override;
   glm::vec2 PreferredSize() const override;

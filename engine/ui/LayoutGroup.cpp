@@ -16,6 +16,18 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
   return children;
 }
 
+bool LayoutGroup::ChildMovedByHand() const {
+  const Transform& t = GetTransform();
+  for (int i = 0; i < t.ChildCount(); ++i) {
+    const GameObject& child = t.GetChild(i)->GetGameObject();
+    if (!child.ActiveSelf()) continue;
+    if (const auto* rect = child.GetComponent<RectTransform>(); rect && rect->MovedSinceWritten()) return true;
+  }
+  return false;
+}
+
+void LayoutGroup::Changed() { GetGameObject().MarkChanged(); }
+
 glm::vec2 LayoutGroup::InnerSize() const {
   glm::vec2 size = RectTransform::Of(GetGameObject()).Size();
   return {size.x - padding_.left - padding_.right, size.y - padding_.top - padding_.bottom};

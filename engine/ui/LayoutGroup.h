@@ -26,11 +26,21 @@ class LayoutGroup : public Component {
   virtual glm::vec2 PreferredSize() const = 0;
 
   const Padding& GetPadding() const { return padding_; }
-  void SetPadding(const Padding& p) { padding_ = p; }
+  void SetPadding(const Padding& p) {
+    padding_ = p;
+    Changed();
+  }
   Alignment ChildAlignment() const { return alignment_; }
-  void SetChildAlignment(Alignment a) { alignment_ = a; }
+  void SetChildAlignment(Alignment a) {
+    alignment_ = a;
+    Changed();
+  }
+  // Whether a child's Transform was moved directly since the group placed it (the group puts it back).
+  bool ChildMovedByHand() const;
 
  protected:
+  // Tells the canvas above that the layout must be worked out again.
+  void Changed();
   std::vector<RectTransform*> LayoutChildren() const;
   glm::vec2 InnerSize() const;
   // Puts a child with its upper-left corner at (left, top) measured inward from the group's

@@ -61,7 +61,9 @@ void RectTransform::AdoptTransformMove() const {
   const Transform* parent = GetTransform().Parent();
   if (parent != lastParent_) {
     // Moved to another parent: the Transform keeps the truth, measured from the new anchors.
-    anchoredPosition_ = local - AnchorReference();
+    lastReference_ = AnchorReference();
+    lastWritten_ = local;
+    anchoredPosition_ = local - lastReference_;
     lastParent_ = parent;
   } else if (local != lastWritten_) {
     anchoredPosition_ = local - lastReference_;
@@ -86,6 +88,12 @@ void RectTransform::WritePosition(glm::vec2 reference) const {
 void RectTransform::RefreshChain() const {
   if (const RectTransform* parent = ParentRect()) parent->RefreshChain();
   WritePosition();
+}
+
+bool RectTransform::MovedSinceWritten() const {
+  if (!written_) return false;
+  const glm::vec3 local = GetTransform().LocalPosition();
+  return local.x != lastWritten_.x || local.y != lastWritten_.y;
 }
 
 void RectTransform::RefreshTree() {
@@ -113,27 +121,38 @@ void RectTransform::SetAnchorMin(glm::vec2 v) { SetAnchors(v, anchorMax_); }
 void RectTransform::SetAnchorMax(glm::vec2 v) { SetAnchors(anchorMin_, v); }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+  if (min == anchorMin_ && max == anchorMax_) return;
   AdoptTransformMove();
   anchorMin_ = min;
   anchorMax_ = max;
-  RefreshTree();
+  Reshaped();
 }
 
 void RectTransform::SetPivot(glm::vec2 v) {
+  if (v == pivot_) return;
   AdoptTransformMove();
   pivot_ = v;
-  RefreshTree();
+  Reshaped();
 }
 
 void RectTransform::SetAnchoredPosition(glm::vec2 v) {
   AdoptTransformMove();
-  anchoredPosition_ = v;
+  if (v != anchoredPosition_) {
+    anchoredPosition_ = v;
+    GetGameObject().MarkChanged();
+  }
   WritePosition();
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 v) {
+  if (v == sizeDelta_) return;
   AdoptTransformMove();
   sizeDelta_ = v;
+  Reshaped();
+}
+
+void RectTransform::Reshaped() {
+  GetGameObject().MarkChanged();
   RefreshTree();
 }
 
@@ -146,14 +165,14 @@ void RectTransform::SetOffsetMin(glm::vec2 v) {
   glm::vec2 change = v - OffsetMin();
   sizeDelta_ -= change;
   SetAnchoredPosition(anchoredPosition_ + change * (glm::vec2(1) - pivot_));
-  RefreshTree();
+  Reshaped();
 }
 
 void RectTransform::SetOffsetMax(glm::vec2 v) {
   glm::vec2 change = v - OffsetMax();
   sizeDelta_ += change;
   SetAnchoredPosition(anchoredPosition_ + change * pivot_);
-  RefreshTree();
+  Reshaped();
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
@@ -163,7 +182,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   anchorMin_[axis] = anchorMax_[axis] = fromEnd ? 1.0f : 0.0f;
   sizeDelta_[axis] = size;
   anchoredPosition_[axis] = fromEnd ? -inset - size * (1 - pivot_[axis]) : inset + size * pivot_[axis];
-  RefreshTree();
+  Reshaped();
 }
 
 std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
@@ -209,7 +228,7 @@ const FieldTable<RectTransform>& RectTransform::Fields() {
 void RectTransform::ReadFields(const nlohmann::json& json, ObjectReadContext& context) {
   Fields().Read(*this, FieldReader(json, context.Path()), context);
   written_ = false;  // the Transform's authored position is not a move
-  RefreshTree();
+  Reshaped();
 }
 
 }  // namespace engine::ui

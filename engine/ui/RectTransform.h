@@ -69,6 +69,8 @@ class RectTransform : public Component {
   void RefreshTree();
   // Writes this rectangle's resolved position, after its ancestors'.
   void RefreshChain() const;
+  // Whether the Transform was moved directly since this rectangle last wrote its position.
+  bool MovedSinceWritten() const;
 
   // The authored fields, declared once.
   static const FieldTable<RectTransform>& Fields();
@@ -80,6 +82,8 @@ class RectTransform : public Component {
   // The same, inside a parent rectangle already worked out (none: no parent rectangle).
   glm::vec2 AnchorReferenceIn(const Rect* parentRect) const;
   void AdoptTransformMove() const;
+  // After a change of the rectangle: tells the canvas above and resolves the rectangles under it.
+  void Reshaped();
   void WritePosition() const;
   void WritePosition(glm::vec2 reference) const;
   // RefreshTree with the parent's rectangle handed down, so each rectangle is worked out once.
