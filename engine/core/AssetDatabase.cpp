@@ -22,7 +22,7 @@ AssetDatabase::~AssetDatabase() = default;
 DataAsset* AssetDatabase::Load(std::string_view path) {
   if (auto it = assets_.find(path); it != assets_.end()) return it->second.get();
   const std::string key(path);
-  const std::filesystem::path file = root_ / (key + ".json");
+  const std::filesystem::path file = FileOf(key);
   if (!FileSource::Exists(file)) {
     Log::Error("asset not found: " + key + " (" + file.string() + ")");
     return nullptr;
@@ -39,6 +39,16 @@ DataAsset* AssetDatabase::Load(std::string_view path) {
   auto it = assets_.find(key);
   return it == assets_.end() ? nullptr : it->second.get();
 }
+
+DataAsset* AssetDatabase::Resolve(std::string_view path) {
+  if (auto it = assets_.find(path); it != assets_.end()) return it->second.get();
+  if (failed_.find(path) != failed_.end()) return nullptr;
+  DataAsset* asset = Load(path);
+  if (!asset) failed_.emplace(path);
+  return asset;
+}
+
+bool AssetDatabase::Exists(std::string_view path) const { return IsLoaded(path) || FileSource::Exists(FileOf(path)); }
 
 std::unique_ptr<DataAsset> AssetDatabase::ReadText(const std::string& path, std::string_view text) {
   const JsonReader::Result read = JsonReader::Parse(text, path);
@@ -117,7 +127,7 @@ std::unique_ptr<DataAsset> AssetDatabase::Instantiate(const DataAsset& asset) {
   if (asset.source_) {
     document["fields"] = *asset.source_;
   } else if (asset.fromFile_) {
-    const std::filesystem::path file = root_ / (asset.assetPath_ + ".json");
+    const std::filesystem::path file = FileOf(asset.assetPath_);
     JsonReader::Result read = JsonReader::ReadFile(file);
     if (!IsAssetDocument(read, file.string())) return nullptr;
     if (read.value.contains("fields")) document["fields"] = std::move(read.value["fields"]);

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,11 @@ class AssetDatabase {
   T* Load(std::string_view path) {
     return dynamic_cast<T*>(Load(path));
   }
+  // As Load, except that a path which failed before is neither read nor reported again (for
+  // references resolved on first use: AssetRef).
+  DataAsset* Resolve(std::string_view path);
+  // Loaded, or its file can be opened; reads nothing.
+  bool Exists(std::string_view path) const;
   // Every asset in the folder and below it, in path order.
   std::vector<DataAsset*> LoadAll(std::string_view folder);
   template <class T>
@@ -63,8 +69,11 @@ class AssetDatabase {
   // file can be read again for a copy).
   std::unique_ptr<DataAsset> Read(const std::string& path, const nlohmann::json& document, bool fromFile);
 
+  std::filesystem::path FileOf(std::string_view path) const { return root_ / (std::string(path) + ".json"); }
+
   std::filesystem::path root_;
   std::map<std::string, std::unique_ptr<DataAsset>, std::less<>> assets_;
+  std::set<std::string, std::less<>> failed_;  // paths Resolve could not load
 };
 
 // Static face of the current engine's asset database.

@@ -1,6 +1,7 @@
 #include "engine/core/FileSource.h"
 
 #include <SDL_error.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -50,7 +51,10 @@ void FileSource::SetPackageLister(PackageLister lister) { Lister() = std::move(l
 
 SDL_RWops* FileSource::Open(const std::filesystem::path& file) { return SDL_RWFromFile(file.string().c_str(), "rb"); }
 
+// SDL opens an absolute path with fopen on every platform (a relative one may lie in a package), so
+// asking the file system is the same answer without opening anything.
 bool FileSource::Exists(const std::filesystem::path& file) {
+  if (file.is_absolute()) return ::access(file.c_str(), R_OK) == 0;
   SDL_RWops* rw = Open(file);
   if (!rw) return false;
   SDL_RWclose(rw);

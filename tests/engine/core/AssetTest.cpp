@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/core/AssetDatabase.h"
+#include "engine/core/AssetRef.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldReader.h"
@@ -107,6 +108,61 @@ TEST_F(AssetTest, BrokenAssetsAreReportedWithPathAndField) {
   LogCapture log;
   EXPECT_EQ(Resources::Load<PriceList>("Missing/thing"), nullptr);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Missing/thing"));
+}
+
+// A reference reads its asset on the first Get() and never again, whether it loaded or not.
+TEST_F(AssetTest, AReferenceReadsItsAssetOnFirstUseAndKeepsTheAnswer) {
+  Write("Shop/Prices", R"({"type": "PriceList", "fields": {"price": 300}})");
+  Write("Shop/Broken", R"({"type": "PriceList", "fields": {}})");
+  const AssetRef<PriceList> prices(engine.Assets(), "Shop/Prices");
+  EXPECT_FALSE(engine.Assets().IsLoaded("Shop/Prices"));
+  EXPECT_FALSE(prices.IsResolved());
+  ASSERT_NE(prices.Get(), nullptr);
+  EXPECT_EQ(prices.Get()->price, 300);
+  EXPECT_EQ(prices.Get(), Resources::Load<PriceList>("Shop/Prices"));
+  EXPECT_FALSE(prices.IsBroken());
+
+  LogCapture log;
+  for (const char* path : {"Shop/Broken", "Shop/Gone"}) {
+    SCOPED_TRACE(path);
+    const AssetRef<PriceList> first(engine.Assets(), path), second(engine.Assets(), path);
+    EXPECT_EQ(first.Get(), nullptr);
+    EXPECT_EQ(first.Get(), nullptr);
+    EXPECT_EQ(second.Get(), nullptr);  // another reference to it: not read or reported again
+    EXPECT_TRUE(first.IsBroken() && second.IsBroken());
+  }
+  EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Shop/Broken: field 'price'"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "asset not found: Shop/Gone"));
+
+  const AssetRef<OtherAsset> otherType(engine.Assets(), "Shop/Prices");
+  EXPECT_EQ(otherType.Get(), nullptr);
+  EXPECT_TRUE(otherType.IsBroken());
+  const AssetRef<PriceList> nothing;
+  EXPECT_TRUE(nothing.IsEmpty() && nothing.IsResolved() && !nothing.IsBroken());
+  EXPECT_EQ(nothing.Get(), nullptr);
+}
+
+TEST_F(AssetTest, ReferencesAreEqualByPathAndNameAnAssetWithoutReadingIt) {
+  Write("Shop/Prices", R"({"type": "PriceList", "fields": {"price": 300}})");
+  auto* made = engine.Assets().Add("Shop/Made", std::make_unique<PriceList>());
+  const AssetRef<PriceList> byPath(engine.Assets(), "Shop/Made"), atHand(made), unread(engine.Assets(), "Shop/Prices");
+  EXPECT_TRUE(byPath == atHand);
+  EXPECT_FALSE(byPath == unread);
+  EXPECT_TRUE(byPath.Names(made));
+  EXPECT_FALSE(byPath.IsResolved());
+  EXPECT_FALSE(unread.Names(made));
+  EXPECT_FALSE(unread.Names(nullptr));
+  PriceList unnamed;  // made in code and never added: it has no path, so only itself is it
+  EXPECT_TRUE(AssetRef<PriceList>(&unnamed).Names(&unnamed));
+  EXPECT_FALSE(AssetRef<PriceList>(&unnamed) == AssetRef<PriceList>(made));
+  EXPECT_FALSE(AssetRef<PriceList>(&unnamed) == AssetRef<PriceList>());
+
+  // whether an asset is there, without reading it
+  EXPECT_TRUE(engine.Assets().Exists("Shop/Prices"));
+  EXPECT_TRUE(engine.Assets().Exists("Shop/Made"));
+  EXPECT_FALSE(engine.Assets().Exists("Shop/Gone"));
+  EXPECT_FALSE(engine.Assets().IsLoaded("Shop/Prices"));
 }
 
 TEST_F(AssetTest, AssetsReadFromTextAreNotKept) {
