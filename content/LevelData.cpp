@@ -39,17 +39,27 @@ void LevelData::UpdateLastLevelVariantsId(const LevelVariantsData* pool) {
   m_lastLevelVariantID.back() = pool->AssetId();
 }
 
+// A pool with nothing left to give (every template broken) is passed over; null when that is all of them.
 LevelVariantsData* LevelData::DrawPool() {
-  std::vector<LevelVariantsData*> fresh;
-  for (LevelVariantsData* pool : m_levelVariants)
+  std::vector<LevelVariantsData*> open, fresh;
+  for (LevelVariantsData* pool : m_levelVariants) {
+    if (!pool || pool->IsExhausted()) continue;
+    open.push_back(pool);
     if (!IsWasLevel(pool->AssetId())) fresh.push_back(pool);
-  if (fresh.empty()) return UniformPick(m_levelVariants);  // every pool is recent: a plain draw, nothing recorded
+  }
+  if (open.empty()) return nullptr;
+  if (fresh.empty()) return UniformPick(open);  // every pool is recent: a plain draw, nothing recorded
   LevelVariantsData* pool = UniformPick(fresh);
   UpdateLastLevelVariantsId(pool);
   return pool;
 }
 
-engine::ObjectTemplate* LevelData::GetRandomLevelVariant() { return UniformPick(DrawPool()->m_levels); }
+engine::ObjectTemplate* LevelData::GetRandomLevelVariant() {
+  // a pool drawn empty has just turned out exhausted, so the next draw passes it over
+  while (LevelVariantsData* pool = DrawPool())
+    if (engine::ObjectTemplate* level = pool->Draw()) return level;
+  return nullptr;
+}
 
 engine::ObjectTemplate* LevelData::GetLevelToIndex(int index) {
   index = std::max(index, 1);  // level numbers start at 1, whatever a caller worked out
@@ -63,7 +73,7 @@ engine::ObjectTemplate* LevelData::GetLevelToIndex(int index) {
 int LevelData::GetLevelIndexToIndex(int index) {
   const engine::ObjectTemplate* chosen = GetLevelToIndex(index);
   for (size_t i = 0; i < m_levels.size(); ++i)
-    if (m_levels[i].m_selectLevel == chosen) return static_cast<int>(i);
+    if (m_levels[i].m_selectLevel.Names(chosen)) return static_cast<int>(i);  // by path: nothing more is read
   return engine::Random::Range(0, static_cast<int>(m_levels.size()));
 }
 
@@ -111,6 +121,6 @@ engine::ObjectTemplate* LevelData::GetBonusLevelToIndex(const LevelBonusItemInfo
 
 int LevelData::BubbleCountToListIndex(int index) const {
   if (!s_bubbleCounter || index < 0 || index >= static_cast<int>(m_levels.size())) return 0;
-  const engine::ObjectTemplate* level = m_levels[static_cast<size_t>(index)].m_selectLevel;
+  const engine::ObjectTemplate* level = m_levels[static_cast<size_t>(index)].Template();
   return level ? s_bubbleCounter(*level) : 0;
 }

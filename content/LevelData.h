@@ -29,6 +29,8 @@ class LevelData : public engine::DataAsset {
   engine::ObjectTemplate* GetLevelToQueue();
   int GetLevelIndexToIndex(int index);
   engine::ObjectTemplate* GetLevelToListIndex(int index) const;
+  // A level of a pool drawn at random; null only when every pool has turned out to hold nothing but
+  // broken templates.
   engine::ObjectTemplate* GetRandomLevelVariant();
   void InitQueueLevelToArray(const std::vector<int>& indices) {
     m_queueIndexLevelToArray = indices;

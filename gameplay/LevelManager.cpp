@@ -141,11 +141,11 @@ void LevelManager::GenerateLevel() {
 engine::Routine LevelManager::PrepareNextLevel(engine::Ref<LevelManager> self, int listIndex) {
   co_await engine::WaitSeconds(kPrepareNextAfter);
   if (!self || !self->m_levelData) co_return;
-  // the catalogue's own entry, read quietly and without drawing a variant: a level beyond the list
-  // is a random draw made when it is reached
+  // the catalogue's own entry, its recipe read now if it was not, without drawing a variant: a level
+  // beyond the list is a random draw made when it is reached
   const std::vector<LevelInfos>& levels = self->m_levelData->m_levels;
   if (listIndex < 0 || listIndex >= static_cast<int>(levels.size())) co_return;
-  if (const auto* next = dynamic_cast<const LevelRecipeTemplate*>(levels[static_cast<size_t>(listIndex)].m_selectLevel))
+  if (const auto* next = dynamic_cast<const LevelRecipeTemplate*>(levels[static_cast<size_t>(listIndex)].Template()))
     next->PrepareGeometry();
 }
 

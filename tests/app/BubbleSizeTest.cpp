@@ -66,15 +66,15 @@ TEST_P(BubbleSizeTest, TheFinestLevelsOfEveryKindHaveBubblesAFingerWide) {
   for (const char* path : {"Data Manager/Levels/LevelDataEasy", "Data Manager/Levels/LevelDataBase"}) {
     const auto* shipped = scene_.engine.Assets().Load<LevelData>(path);
     ASSERT_NE(shipped, nullptr) << path;
-    const auto blueprint = [](const LevelInfos& info) { return dynamic_cast<const LevelRecipeTemplate&>(*info.m_selectLevel).Blueprint(); };
+    const auto blueprint = [](const LevelInfos& info) { return dynamic_cast<const LevelRecipeTemplate&>(*info.Level()).Blueprint(); };
     const auto smallest = std::min_element(shipped->m_levels.begin(), shipped->m_levels.end(), [&](const auto& a, const auto& b) {
       return blueprint(a)->recipe.bubbleRadius < blueprint(b)->recipe.bubbleRadius;
     });
     const auto most = std::max_element(shipped->m_levels.begin(), shipped->m_levels.end(), [&](const auto& a, const auto& b) {
       return blueprint(a)->layout.parts.size() < blueprint(b)->layout.parts.size();
     });
-    levels.push_back(smallest->m_selectLevel);
-    levels.push_back(most->m_selectLevel);
+    levels.push_back(smallest->Level());
+    levels.push_back(most->Level());
   }
   LevelData catalogue;
   for (engine::ObjectTemplate* level : levels) {

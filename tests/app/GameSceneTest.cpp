@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -7,9 +8,11 @@
 
 #include "app/GameRunner.h"
 #include "app/GameStartup.h"
+#include "content/LevelData.h"
 #include "core/InitHelper.h"
 #include "engine/core/AppFacts.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FileSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -126,6 +129,24 @@ TEST_F(GameSceneTest, NothingUnderARunningAdMovesAndItsCrossClosesIt) {
   ContainerPopIt& part = FirstPart();
   DragOntoZone(part);  // with the ad gone the same drag places the part
   EXPECT_TRUE(part.IsUse());
+}
+
+// A session reads the recipes of the levels it plays: the first, and the next one, made ahead while
+// the first is played. Every other shipped recipe stays on disk.
+TEST_F(GameSceneTest, OnlyTheRecipesOfTheLevelsAboutToBePlayedAreRead) {
+  const LevelData* catalogue = manager_->LevelData();
+  ASSERT_NE(catalogue, nullptr);
+  ASSERT_GE(catalogue->m_levels.size(), 2u);
+  const std::string recipes = "Levels/Recipes";
+  std::set<std::string> read;
+  size_t shipped = 0;
+  for (std::filesystem::path file : engine::FileSource::List(engine_.Assets().Root() / recipes)) {
+    const std::string path = recipes + "/" + file.replace_extension("").generic_string();
+    ++shipped;
+    if (engine_.Assets().IsLoaded(path)) read.insert(path);
+  }
+  EXPECT_GT(shipped, 100u);
+  EXPECT_EQ(read, (std::set<std::string>{catalogue->m_levels[0].m_selectLevel.Path(), catalogue->m_levels[1].m_selectLevel.Path()}));
 }
 
 // The frame-rate overlay belongs to the game scene: F3 brings it up over the game and takes it away.

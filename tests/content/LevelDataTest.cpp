@@ -25,7 +25,7 @@ class LevelDataTest : public ContentFixture {
   engine::ObjectTemplate* Template(const std::string& name) {
     return engine.Assets().Add("T/" + name, std::make_unique<engine::ObjectTemplate>(name, [](engine::GameObject&) {}));
   }
-  LevelVariantsData* Pool(const std::string& name, std::vector<engine::ObjectTemplate*> levels) {
+  LevelVariantsData* Pool(const std::string& name, std::vector<engine::AssetRef<engine::ObjectTemplate>> levels) {
     auto* pool = engine.Assets().Add("P/" + name, std::make_unique<LevelVariantsData>());
     pool->m_levels = std::move(levels);
     return pool;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <cmath>
@@ -362,6 +363,13 @@ class RecipeAssetTest : public ::testing::Test {
   }
   ~RecipeAssetTest() override { std::filesystem::remove_all(root); }
   void Write(const std::string& path, const std::string& text) { std::ofstream(root / (path + ".json")) << text; }
+  // Levels/Good, a level, and Levels/Broken, a recipe with the fault its fields make.
+  void WriteGoodAndBroken(const std::string& brokenFields) {
+    RegisterContentTypes();
+    Write("Levels/Good", R"({"type": "LevelRecipe", "fields": {"name": "Good", "outline": "circle",
+        "tray": [[0, -2.6]], "crystals": 1}})");
+    Write("Levels/Broken", R"({"type": "LevelRecipe", "fields": {"name": "Broken", )" + brokenFields + "}}");
+  }
 
   std::filesystem::path root = std::filesystem::temp_directory_path() / ("toy-recipes-" + std::to_string(::getpid()));
   engine::Engine engine;
@@ -479,36 +487,87 @@ TEST_F(RecipeAssetTest, AToysGeometryGoesOnceNoLevelUsesItAndComesBackWhenBuiltA
   EXPECT_EQ(back->GetComponentsInChildren<engine::MeshCollider>(true).size(), 2u);
 }
 
+size_t Mentions(const engine::LogCapture& log, std::string_view fragment) {
+  return static_cast<size_t>(std::count_if(log.Lines().begin(), log.Lines().end(), [&](const engine::LogLine& line) {
+    return line.text.find(fragment) != std::string::npos;
+  }));
+}
+
+// A pool reads a recipe when it draws it: a missing file is left out at load, a broken recipe when
+// it is first drawn (reported once), and the pool never hands one out.
 TEST_F(RecipeAssetTest, APoolLeavesABrokenRecipeOutOfItsDraws) {
-  RegisterContentTypes();
-  Write("Levels/Good", R"({"type": "LevelRecipe", "fields": {"name": "Good", "outline": "circle",
-      "tray": [[0, -2.6]], "crystals": 1}})");
-  Write("Levels/Broken", R"({"type": "LevelRecipe", "fields": {"name": "Broken", "outline": "spiral", "tray": [[0, -2.6]]}})");
-  Write("Levels/Pool", R"({"type": "LevelVariantsData", "fields": {"m_levels": ["Levels/Broken", "Levels/Good"]}})");
+  WriteGoodAndBroken(R"("outline": "spiral", "tray": [[0, -2.6]])");
+  Write("Levels/Pool", R"({"type": "LevelVariantsData", "fields": {"m_levels": ["Levels/Broken", "Levels/Good", "Levels/Gone"]}})");
+  engine.GetRandom().Seed(3);
   engine::LogCapture log;
   auto* pool = engine.Assets().Load<LevelVariantsData>("Levels/Pool");
   ASSERT_NE(pool, nullptr);
-  ASSERT_EQ(pool->m_levels.size(), 1u);
-  EXPECT_EQ(pool->m_levels[0]->Name(), "Good");
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "level recipe 'Broken': outline: unknown shape 'spiral'"));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "leaves out the level 'Levels/Broken'"));
+  ASSERT_EQ(pool->m_levels.size(), 3u);
+  EXPECT_TRUE(pool->m_levels[2].IsBroken());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "asset not found: Levels/Gone"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "leaves out the level 'Levels/Gone'"));
+  EXPECT_FALSE(log.Contains("Broken"));
+  EXPECT_FALSE(engine.Assets().IsLoaded("Levels/Good"));  // nothing is read until a level is drawn
+
+  for (int draw = 0; draw < 20; ++draw) {
+    const engine::ObjectTemplate* level = pool->Draw();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->Name(), "Good");
+  }
+  EXPECT_TRUE(pool->m_levels[0].IsBroken());
+  EXPECT_FALSE(pool->IsExhausted());
+  EXPECT_EQ(Mentions(log, "level recipe 'Broken': outline: unknown shape 'spiral'"), 1u);
+  EXPECT_EQ(Mentions(log, "leaves out the level 'Levels/Broken'"), 1u);
+  EXPECT_EQ(Mentions(log, "Levels/Gone"), 2u);  // at load, and not again
 }
 
-TEST_F(RecipeAssetTest, AHandPlacedLevelWithABrokenRecipeIsPlayedAsARandomVariant) {
-  RegisterContentTypes();
-  Write("Levels/Good", R"({"type": "LevelRecipe", "fields": {"name": "Good", "outline": "circle",
-      "tray": [[0, -2.6]], "crystals": 1}})");
-  Write("Levels/Broken", R"({"type": "LevelRecipe", "fields": {"name": "Broken", "outline": "circle", "tray": []}})");
-  Write("Levels/Pool", R"({"type": "LevelVariantsData", "fields": {"m_levels": ["Levels/Good"]}})");
-  Write("Levels/Catalogue", R"({"type": "LevelData", "fields": {"m_levelVariants": ["Levels/Pool"],
-      "m_levels": [{"name": "First", "m_levelVariant": "Levels/Pool", "m_selectLevel": "Levels/Broken"}]}})");
+TEST_F(RecipeAssetTest, APoolOfBrokenRecipesIsPassedOverAndNamingNoneFailsTheLoad) {
+  WriteGoodAndBroken(R"("outline": "circle", "tray": [])");
+  Write("Levels/BadPool", R"({"type": "LevelVariantsData", "fields": {"m_levels": ["Levels/Broken"]}})");
+  Write("Levels/GoodPool", R"({"type": "LevelVariantsData", "fields": {"m_levels": ["Levels/Good"]}})");
+  Write("Levels/Catalogue", R"({"type": "LevelData", "fields": {"m_levelVariants": ["Levels/BadPool", "Levels/GoodPool"],
+      "m_levels": []}})");
+  Write("Levels/GonePool", R"({"type": "LevelVariantsData", "fields": {"m_levels": ["Levels/Gone"]}})");
   engine::LogCapture log;
   auto* catalogue = engine.Assets().Load<LevelData>("Levels/Catalogue");
   ASSERT_NE(catalogue, nullptr);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "level recipe 'Broken': tray: 0 places for 1 parts"));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "level 'First' has no template"));
-  ASSERT_NE(catalogue->GetLevelToIndex(1), nullptr);
-  EXPECT_EQ(catalogue->GetLevelToIndex(1)->Name(), "Good");
+  for (int draw = 0; draw < 12; ++draw) {  // the bad pool is fresh, so it is drawn before long
+    const engine::ObjectTemplate* level = catalogue->GetRandomLevelVariant();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->Name(), "Good");
+  }
+  EXPECT_TRUE(catalogue->m_levelVariants[0]->IsExhausted());
+  EXPECT_EQ(Mentions(log, "level recipe 'Broken': tray: 0 places for 1 parts"), 1u);
+  catalogue->m_levelVariants.pop_back();  // nothing good left: no level, and the caller falls back
+  EXPECT_EQ(catalogue->GetRandomLevelVariant(), nullptr);
+
+  EXPECT_EQ(engine.Assets().Load<LevelVariantsData>("Levels/GonePool"), nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "field 'm_levels': must name at least one level template"));
+}
+
+// The entry's recipe is read when the level is asked for; a broken one is reported then, once, and
+// a random variant plays in its place.
+TEST_F(RecipeAssetTest, AHandPlacedLevelWithABrokenRecipeIsPlayedAsARandomVariant) {
+  WriteGoodAndBroken(R"("outline": "circle", "tray": [])");
+  Write("Levels/Pool", R"({"type": "LevelVariantsData", "fields": {"m_levels": ["Levels/Good"]}})");
+  Write("Levels/Catalogue", R"({"type": "LevelData", "fields": {"m_levelVariants": ["Levels/Pool"],
+      "m_levels": [{"name": "First", "m_levelVariant": "Levels/Pool", "m_selectLevel": "Levels/Broken"},
+                   {"name": "Second", "m_levelVariant": "Levels/Pool", "m_selectLevel": "Levels/Gone"}]}})");
+  engine::LogCapture log;
+  auto* catalogue = engine.Assets().Load<LevelData>("Levels/Catalogue");
+  ASSERT_NE(catalogue, nullptr);
+  EXPECT_FALSE(log.Contains("First"));  // not read yet
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "level 'Second' has no template: 'Levels/Gone' did not load"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "asset not found: Levels/Gone"));  // a missing file shows at load
+  for (int number : {1, 1, 2}) {
+    SCOPED_TRACE(number);
+    const engine::ObjectTemplate* level = catalogue->GetLevelToIndex(number);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->Name(), "Good");
+  }
+  EXPECT_EQ(Mentions(log, "level recipe 'Broken': tray: 0 places for 1 parts"), 1u);
+  EXPECT_EQ(Mentions(log, "level 'First' has no template: 'Levels/Broken' did not load"), 1u);
+  EXPECT_EQ(Mentions(log, "level 'Second' has no template"), 1u);
 }
 
 TEST_F(RecipeAssetTest, AFieldOfTheWrongShapeIsNamed) {
@@ -561,7 +620,7 @@ TEST_F(ShippedLevelsTest, EveryRecipeLoadsAndBothCataloguesHoldFiftyLevelsOfMany
     EXPECT_GE(catalogue->m_levels.size(), 50u);
     std::set<std::string> outlines;
     for (const LevelInfos& info : catalogue->m_levels) {
-      const ToyBlueprint& level = BlueprintOf(info.m_selectLevel);
+      const ToyBlueprint& level = BlueprintOf(info.Level());
       outlines.insert(level.recipe.outlineShape);
       const int parts = static_cast<int>(level.layout.parts.size()), bubbles = level.layout.BubbleCount();
       EXPECT_TRUE(parts >= rule.fewestParts && parts <= rule.mostParts) << info.name << ": " << parts;
@@ -588,7 +647,7 @@ TEST_F(ShippedLevelsTest, TheCataloguesGrowInPartsChangeColoursAndScatterTheTray
     std::vector<int> parts;
     std::vector<engine::Color> firstColours;
     for (const LevelInfos& info : catalogue->m_levels) {
-      const ToyBlueprint& level = BlueprintOf(info.m_selectLevel);
+      const ToyBlueprint& level = BlueprintOf(info.Level());
       parts.push_back(partsOf(level));
       ASSERT_FALSE(level.recipe.colors.empty()) << info.name;
       firstColours.push_back(level.recipe.colors[0]);
@@ -618,7 +677,7 @@ TEST_F(ShippedLevelsTest, BonusLevelsAreSinglePieceSimplesThatTurn) {
   const auto bonuses = engine.Assets().LoadAll<LevelBonusItemInfo>("Levels/Bonus");
   EXPECT_GE(bonuses.size(), 12u);
   for (const LevelBonusItemInfo* bonus : bonuses) {
-    const ToyBlueprint& level = BlueprintOf(bonus->m_reward.m_selectLevel);
+    const ToyBlueprint& level = BlueprintOf(bonus->m_reward.Level());
     EXPECT_TRUE(level.recipe.bonus) << bonus->levelName;
     EXPECT_EQ(level.layout.parts.size(), 1u) << bonus->levelName;
     EXPECT_GE(level.layout.BubbleCount(), level.recipe.crystals);

@@ -1,5 +1,7 @@
 #include "tools/contentgen/ContentCheck.h"
 
+#include <set>
+
 #include <fmt/format.h>
 
 #include "content/BaseSkinItem.h"
@@ -9,8 +11,10 @@
 #include "content/GradientsData.h"
 #include "content/LevelBonusItemInfo.h"
 #include "content/LevelColorsItemInfo.h"
+#include "content/LevelData.h"
 #include "content/LevelHallFameItem.h"
 #include "content/LevelRewardData.h"
+#include "content/LevelVariantsData.h"
 #include "content/PopItSkinData.h"
 #include "content/RanksData.h"
 #include "content/TableSkinData.h"
@@ -20,6 +24,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/prefs/PrefsService.h"
 #include "engine/render/Image.h"
+#include "gameplay/LevelRecipeTemplate.h"
 #include "gameplay/LevelRecipeTypes.h"
 
 namespace {
@@ -88,6 +93,45 @@ void CheckColourSets(const LevelRewardData* schedule, std::vector<Result>& resul
   }
 }
 
+// The errors logged while the capture was open, joined.
+std::string ErrorsOf(const engine::LogCapture& log) {
+  std::vector<std::string> errors;
+  for (const engine::LogLine& line : log.Lines())
+    if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
+  return Joined(errors);
+}
+
+// Every level template the data names (the catalogues' entries and pools, the bonus levels), each
+// once. The game reads a recipe only when its level comes up; this reads them all, layout included.
+std::vector<std::string> NamedLevels(const Game::DataManager& data, engine::AssetDatabase& assets) {
+  std::vector<std::string> paths;
+  std::set<std::string> seen;
+  const auto note = [&](const engine::AssetRef<engine::ObjectTemplate>& level) {
+    if (!level.Path().empty() && seen.insert(level.Path()).second) paths.push_back(level.Path());
+  };
+  for (const LevelData* catalogue : {data.m_levelDataEasy, data.m_levelDataBase}) {
+    if (!catalogue) continue;
+    for (const LevelInfos& info : catalogue->m_levels) note(info.m_selectLevel);
+    for (const LevelVariantsData* pool : catalogue->m_levelVariants)
+      for (const auto& level : pool->m_levels) note(level);
+  }
+  for (const LevelBonusItemInfo* bonus : assets.LoadAll<LevelBonusItemInfo>("Levels/Bonus")) note(bonus->m_reward.m_selectLevel);
+  return paths;
+}
+
+void CheckLevels(const Game::DataManager& data, engine::AssetDatabase& assets, std::vector<Result>& results) {
+  for (const std::string& path : NamedLevels(data, assets)) {
+    engine::LogCapture log;
+    const auto* recipe = dynamic_cast<const LevelRecipeTemplate*>(assets.Load(path));
+    const ToyBlueprint* level = recipe ? recipe->Blueprint() : nullptr;
+    std::string why = ErrorsOf(log);
+    if (!level && why.empty()) why = "is not a level recipe";
+    results.push_back({"level", path, level != nullptr,
+                       level ? fmt::format("{} parts, {} bubbles", level->layout.parts.size(), level->layout.BubbleCount())
+                             : why});
+  }
+}
+
 void CheckGradients(engine::AssetDatabase& assets, std::vector<Result>& results) {
   for (LevelBonusItemInfo* bonus : assets.LoadAll<LevelBonusItemInfo>("Levels/Bonus")) {
     const GradientsData* gradients = bonus->m_gradientConfig;
@@ -145,5 +189,6 @@ std::vector<ContentCheck::Result> ContentCheck::Run(const std::filesystem::path&
   CheckRanks(assetsRoot, data->RanksData(), results);
   CheckColourSets(data->m_levelRewardDataWithoutCurrency_with_v_1_0_3, results);
   CheckGradients(engine.Assets(), results);
+  CheckLevels(*data, engine.Assets(), results);
   return results;
 }

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +15,8 @@
 #include "tools/contentgen/SkinArt.h"
 
 namespace {
+
+using ::testing::HasSubstr;
 
 std::map<std::string, int> CountGood(const std::vector<ContentCheck::Result>& results, std::string& broken) {
   std::map<std::string, int> good;
@@ -35,6 +38,7 @@ TEST(ContentCheckTest, EveryShippedScheduleSkinRankColourSetAndGradientSetIsGood
   EXPECT_GE(good["rank"], 8);
   EXPECT_GE(good["colour set"], 6);
   EXPECT_GE(good["gradient set"], 13);
+  EXPECT_GE(good["level"], 150);
 }
 
 TEST(ContentCheckTest, TheCommittedContentIsWhatTheGeneratorWrites) {
@@ -97,6 +101,24 @@ TEST_F(BrokenScheduleTest, AnEmptyListAndAMissingSkinAreNamed) {
   Write(document);
   const std::string detail = DetailOf(schedule);
   EXPECT_NE(detail.find("did not load"), std::string::npos) << detail;
+}
+
+// The game reads a level's recipe only when the level comes up; the check reads every one named.
+TEST_F(BrokenScheduleTest, ABrokenAndAMissingRecipeAreNamed) {
+  const std::string broken = "Levels/Recipes/Easy/HeartHalves", missing = "Levels/Recipes/Base/AppleSixTiles";
+  const std::filesystem::path brokenFile = root / (broken + ".json");
+  std::ifstream in(brokenFile);
+  nlohmann::json recipe = nlohmann::json::parse(in);
+  in.close();
+  recipe["fields"]["outline"] = "spiral";
+  std::ofstream(brokenFile) << recipe.dump(2);
+  std::filesystem::remove(root / (missing + ".json"));
+  std::map<std::string, std::string> levels;
+  for (const ContentCheck::Result& result : ContentCheck::Run(root))
+    if (result.kind == "level") levels[result.path] = result.ok ? "ok" : result.detail;
+  EXPECT_THAT(levels[broken], HasSubstr("unknown shape 'spiral'"));
+  EXPECT_THAT(levels[missing], HasSubstr("asset not found"));
+  EXPECT_EQ(levels["Levels/Recipes/Easy/HeartThirds"], "ok");
 }
 
 TEST(SkinArtTest, TheSameLookAlwaysGivesTheSamePixelsAndEveryLookDiffers) {

@@ -1,5 +1,5 @@
 // contentgen: writes the shipped progression content (make) and checks it the way the game loads
-// it (check): schedules, skins, ranks, colour sets and gradient sets.
+// it (check): schedules, skins, ranks, colour sets, gradient sets and every level recipe named.
 #include <cstdio>
 #include <string>
 
