@@ -11,6 +11,7 @@ bool GlApi::Load(const Loader& loader, std::string& error) {
   }
   POP_GL_FUNCTIONS(POP_GL_LOAD)
 #undef POP_GL_LOAD
+  ReleaseShaderCompiler = reinterpret_cast<PFNGLRELEASESHADERCOMPILERPROC>(loader("glReleaseShaderCompiler"));
   return true;
 }
 

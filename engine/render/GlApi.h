@@ -38,6 +38,8 @@ struct GlApi {
 #define POP_GL_MEMBER(upper, name) PFNGL##upper##PROC name = nullptr;
   POP_GL_FUNCTIONS(POP_GL_MEMBER)
 #undef POP_GL_MEMBER
+  // Optional (GL 4.1, ES 2.0, ARB_ES2_compatibility): null where the driver lacks it.
+  PFNGLRELEASESHADERCOMPILERPROC ReleaseShaderCompiler = nullptr;
 
   // False, naming the first entry point the driver lacks, when any is missing.
   bool Load(const Loader& loader, std::string& error);

@@ -32,6 +32,9 @@ bool GlRenderer::Init(const GlApi::Loader& loader, Flavour flavour, std::string&
   if (!lit_->Build("lit", header, GlShaders::kLitVertex, GlShaders::kLitFragment, error) ||
       !quad_->Build("quad", header, GlShaders::kQuadVertex, GlShaders::kQuadFragment, error))
     return false;
+  // Both programs are linked: what the compiler keeps for further compiles (Mesa's built-in
+  // functions, some megabytes) is never needed again.
+  if (gl_.ReleaseShaderCompiler) gl_.ReleaseShaderCompiler();
   cache_ = std::make_unique<GlResourceCache>(gl_);
   gl_.GenVertexArrays(1, &quadVao_);
   gl_.GenBuffers(1, &quadVbo_);
