@@ -13,7 +13,11 @@
 namespace engine::ui {
 namespace {
 
-constexpr int kAtlasSize = 512;
+// The atlas is as wide as it will ever be and starts a few lines tall; it doubles its height, up to
+// square, only when a glyph does not fit, so a font that draws a score and a label stays small.
+constexpr int kAtlasWidth = 512;
+constexpr int kAtlasFirstHeight = 64;
+constexpr int kAtlasMaxHeight = 512;
 
 bool EnsureTtf() {
   static const bool ready = TTF_WasInit() > 0 || TTF_Init() == 0;
@@ -89,11 +93,19 @@ float Font::Advance(char32_t codepoint) const {
 }
 
 bool Font::Pack(int width, int height, glm::ivec2& at) {
-  if (shelf_.x + width + 1 > kAtlasSize) {
-    shelf_ = {1, shelf_.y + shelfHeight_ + 1};
-    shelfHeight_ = 0;
+  if (width + 2 > kAtlasWidth) return false;
+  glm::ivec2 spot = shelf_;
+  int shelfHeight = shelfHeight_;
+  if (spot.x + width + 1 > kAtlasWidth) {
+    spot = {1, spot.y + shelfHeight + 1};
+    shelfHeight = 0;
   }
-  if (shelf_.y + height + 1 > kAtlasSize || width + 2 > kAtlasSize) return false;
+  if (spot.y + height + 1 > kAtlasMaxHeight) return false;
+  int atlasHeight = atlas_->GetImage().Empty() ? kAtlasFirstHeight : atlas_->GetImage().Height();
+  while (spot.y + height + 1 > atlasHeight) atlasHeight *= 2;
+  GrowAtlas(atlasHeight);
+  shelf_ = spot;
+  shelfHeight_ = shelfHeight;
   at = shelf_;
   shelf_.x += width + 1;
   shelfHeight_ = std::max(shelfHeight_, height);
@@ -118,22 +130,40 @@ const Font::GlyphInfo* Font::Glyph(char32_t codepoint) {
     atlasFullReported_ = true;
     return nullptr;
   }
-  if (atlas_->GetImage().Empty()) atlas_->SetImage(Image::Coverage(kAtlasSize, kAtlasSize));
   // Surfaces run top to bottom; the atlas runs bottom to top like the screen.
   auto& out = atlas_->EditImage().MutablePixels();
   for (int y = 0; y < surface->h; ++y) {
     const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
     int atlasRow = at.y + (surface->h - 1 - y);
-    for (int x = 0; x < surface->w; ++x) out[static_cast<size_t>(atlasRow) * kAtlasSize + at.x + x] = row[x * 4 + 3];
+    for (int x = 0; x < surface->w; ++x) out[static_cast<size_t>(atlasRow) * kAtlasWidth + at.x + x] = row[x * 4 + 3];
   }
-  const auto size = static_cast<float>(kAtlasSize);
+  const auto width = static_cast<float>(kAtlasWidth);
+  const auto height = static_cast<float>(atlas_->GetImage().Height());
   // the surface's top is its own font's ascent above the baseline
   const float ascent = face == face_ ? ascent_ : static_cast<float>(TTF_FontAscent(face));
   info.quad = {0, ascent - static_cast<float>(surface->h), static_cast<float>(surface->w),
                static_cast<float>(surface->h)};
-  info.uv = {at.x / size, at.y / size, surface->w / size, surface->h / size};
+  info.uv = {at.x / width, at.y / height, surface->w / width, surface->h / height};
   SDL_FreeSurface(surface);
   return &(glyphs_[codepoint] = info);
+}
+
+void Font::GrowAtlas(int height) {
+  const Image& old = atlas_->GetImage();
+  if (!old.Empty() && old.Height() >= height) return;
+  // Rows run from the bottom, so the glyphs keep their texels; only their heights as fractions of
+  // the atlas shrink.
+  Image grown = Image::Coverage(kAtlasWidth, height);
+  std::copy(old.Pixels().begin(), old.Pixels().end(), grown.MutablePixels().begin());
+  if (!old.Empty()) {
+    const float scale = static_cast<float>(old.Height()) / static_cast<float>(height);
+    for (auto& [codepoint, info] : glyphs_) {
+      info.uv.y *= scale;
+      info.uv.height *= scale;
+    }
+    ++atlasLayout_;
+  }
+  atlas_->SetImage(std::move(grown));
 }
 
 std::shared_ptr<Texture> Font::Atlas() { return atlas_; }

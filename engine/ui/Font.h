@@ -46,8 +46,10 @@ class Font final : public FontMetrics {
 
   // Null when the glyph cannot be drawn (no font, or the atlas is full).
   const GlyphInfo* Glyph(char32_t codepoint);
-  // The atlas, with every glyph rasterised so far.
+  // The atlas, with every glyph rasterised so far. It grows as glyphs are added, which changes the
+  // texture coordinates of those already in it: AtlasLayout() then counts one more.
   std::shared_ptr<Texture> Atlas();
+  int AtlasLayout() const { return atlasLayout_; }
   const std::string& File() const { return file_; }  // the file actually in use; empty without a font
   bool HasFace() const { return face_ != nullptr; }
   // Whether the glyph comes from the default font because this font lacks it.
@@ -57,6 +59,7 @@ class Font final : public FontMetrics {
   Font(const std::string& requested, int pixelSize);
   bool Open(const std::string& file);
   bool Pack(int width, int height, glm::ivec2& at);
+  void GrowAtlas(int height);
   _TTF_Font* FaceFor(char32_t codepoint) const;
 
   _TTF_Font* face_ = nullptr;
@@ -68,6 +71,7 @@ class Font final : public FontMetrics {
   float ascent_ = 0;
   std::map<char32_t, GlyphInfo> glyphs_;
   std::shared_ptr<Texture> atlas_;  // holds the only copy of the atlas's pixels
+  int atlasLayout_ = 0;
   bool atlasFullReported_ = false;
   glm::ivec2 shelf_{1, 1};  // next free spot; one texel of margin around each glyph
   int shelfHeight_ = 0;

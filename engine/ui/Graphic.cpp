@@ -34,7 +34,7 @@ bool Graphic::Raycast(glm::vec2 screen) const {
 
 const UiMesh& Graphic::GetMesh() {
   Rect rect = GetRect();
-  if (!dirty_ && rect == builtFor_) return mesh_;
+  if (!dirty_ && rect == builtFor_ && !MeshOutdated()) return mesh_;
   mesh_.Clear();
   OnPopulateMesh(mesh_);
   for (BaseMeshEffect* effect : GetGameObject().GetComponents<BaseMeshEffect>())

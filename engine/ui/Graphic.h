@@ -52,6 +52,9 @@ class Graphic : public Component {
  protected:
   // Fills the mesh in local units; the default is one quad over the rectangle.
   virtual void OnPopulateMesh(UiMesh& mesh);
+  // Whether the mesh built last no longer fits something outside this graphic (a text's font atlas
+  // that has grown since), so that it is built again.
+  virtual bool MeshOutdated() const { return false; }
   void OnEnable() override { SetVerticesDirty(); }
 
  private:

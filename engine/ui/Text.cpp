@@ -60,6 +60,9 @@ std::shared_ptr<Texture> Text::MainTexture() const { return GetFont().Atlas(); }
 void Text::OnPopulateMesh(UiMesh& mesh) {
   Font& font = GetFont();
   const TextLayout layout = Layout();
+  // Every glyph is in the atlas before any coordinate is read: one that grows the atlas moves the others'.
+  for (const TextLayout::Glyph& g : layout.Glyphs()) font.Glyph(g.codepoint);
+  builtForAtlas_ = font.AtlasLayout();
   for (const TextLayout::Glyph& g : layout.Glyphs()) {
     const Font::GlyphInfo* info = font.Glyph(g.codepoint);
     if (!info || info->quad.width <= 0) continue;
@@ -67,6 +70,8 @@ void Text::OnPopulateMesh(UiMesh& mesh) {
                  GetColor());
   }
 }
+
+bool Text::MeshOutdated() const { return font_ && font_->AtlasLayout() != builtForAtlas_; }
 
 const FieldTable<Text>& Text::Fields() {
   static const auto table =

@@ -38,6 +38,7 @@ class Text : public Graphic {
 
  protected:
   void OnPopulateMesh(UiMesh& mesh) override;
+  bool MeshOutdated() const override;
 
  private:
   std::string text_;
@@ -45,6 +46,7 @@ class Text : public Graphic {
   int fontSize_ = 14;
   TextLayout::Settings settings_;
   mutable std::shared_ptr<Font> font_;
+  int builtForAtlas_ = -1;  // the font's atlas layout the mesh was built with
 
   static std::string DefaultFontFile();
 };

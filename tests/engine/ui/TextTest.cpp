@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "UiFixture.h"
@@ -134,6 +136,43 @@ TEST(FontTest, AGlyphTheFontLacksIsTakenFromTheDefaultFont) {
   EXPECT_NEAR(alef->quad.y, a->quad.y, 32 * 0.3f);  // both sit near the baseline
 }
 
+// Adds glyphs until the font's atlas has grown once; false if it never does.
+bool GrowAtlas(Font& font) {
+  const int layout = font.AtlasLayout();
+  for (char32_t c = U'!'; c <= U'~' && font.AtlasLayout() == layout; ++c) font.Glyph(c);
+  for (char32_t c = U'\u00C0'; c <= U'\u024F' && font.AtlasLayout() == layout; ++c) font.Glyph(c);
+  return font.AtlasLayout() != layout;
+}
+
+// The glyph's box in atlas texels, bottom row first, read from its texture coordinates.
+std::vector<std::uint32_t> TexelsOf(Font& font, const Font::GlyphInfo& glyph) {
+  const engine::Image& atlas = font.Atlas()->GetImage();
+  const int x0 = static_cast<int>(std::lround(glyph.uv.x * atlas.Width()));
+  const int y0 = static_cast<int>(std::lround(glyph.uv.y * atlas.Height()));
+  const int w = static_cast<int>(std::lround(glyph.uv.width * atlas.Width()));
+  const int h = static_cast<int>(std::lround(glyph.uv.height * atlas.Height()));
+  std::vector<std::uint32_t> texels;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) texels.push_back(atlas.PixelAt(x, y));
+  return texels;
+}
+
+TEST(FontTest, TheAtlasStartsShortAndGrowsWithoutMovingTheGlyphsInIt) {
+  auto font = Font::Get(Font::DefaultFile(), 48);
+  const Font::GlyphInfo first = *font->Glyph(U'Q');
+  const std::vector<std::uint32_t> before = TexelsOf(*font, first);
+  const int shortHeight = font->Atlas()->GetImage().Height();
+  EXPECT_LT(shortHeight, font->Atlas()->GetImage().Width()) << "one glyph needs no square atlas";
+  ASSERT_TRUE(GrowAtlas(*font));
+  EXPECT_GT(font->Atlas()->GetImage().Height(), shortHeight);
+  const Font::GlyphInfo moved = *font->Glyph(U'Q');
+  EXPECT_FLOAT_EQ(moved.uv.x, first.uv.x);
+  EXPECT_LT(moved.uv.height, first.uv.height) << "the same texels are a smaller part of a taller atlas";
+  EXPECT_EQ(TexelsOf(*font, moved), before);
+  EXPECT_GT(std::count(before.begin(), before.end(), 0xFFFFFF00u), 0);
+  EXPECT_LT(std::count(before.begin(), before.end(), 0xFFFFFF00u), static_cast<long>(before.size()));
+}
+
 class TextTest : public UiFixture {};
 
 TEST_F(TextTest, OneQuadPerVisibleGlyphInsideTheRectangle) {
@@ -150,6 +189,21 @@ TEST_F(TextTest, OneQuadPerVisibleGlyphInsideTheRectangle) {
   }
   EXPECT_GT(text->PreferredWidth(), 100);
   EXPECT_LT(text->PreferredWidth(), 600);
+}
+
+TEST_F(TextTest, ATextBuiltBeforeItsFontsAtlasGrewIsBuiltAgainWithTheNewCoordinates) {
+  RectTransform* rect = MakeRect("score", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 200});
+  auto* text = rect->GetGameObject().AddComponent<Text>();
+  text->SetFont(Font::DefaultFile(), 47);
+  text->SetText("Q");
+  const float builtHeight = text->GetMesh().quads.at(0)[1].uv.y - text->GetMesh().quads.at(0)[0].uv.y;
+  auto font = Font::Get(Font::DefaultFile(), 47);  // the same font, drawing other glyphs elsewhere
+  ASSERT_TRUE(GrowAtlas(*font));
+  const Font::GlyphInfo& q = *font->Glyph(U'Q');
+  const UiMesh::Quad& quad = text->GetMesh().quads.at(0);
+  EXPECT_FLOAT_EQ(quad[0].uv.y, q.uv.y);
+  EXPECT_FLOAT_EQ(quad[1].uv.y, q.uv.YMax());
+  EXPECT_LT(quad[1].uv.y - quad[0].uv.y, builtHeight);
 }
 
 }  // namespace
