@@ -103,6 +103,11 @@ void RectTransform::RefreshTree() {
 }
 
 void RectTransform::RefreshTreeIn(const Rect* parentRect) {
+  const Resolved now{GetGameObject().ChangeVersion(), parentRect ? *parentRect : Rect{}, parentRect != nullptr, true};
+  if (resolved_.valid && resolved_.change == now.change && resolved_.hasParent == now.hasParent &&
+      resolved_.parentRect == now.parentRect)
+    return;
+  resolved_ = now;
   AdoptTransformMove();
   WritePosition(AnchorReferenceIn(parentRect));
   const glm::vec2 size = (parentRect ? parentRect->Size() : glm::vec2(0)) * (anchorMax_ - anchorMin_) + sizeDelta_;

@@ -98,6 +98,14 @@ class RectTransform : public Component {
   mutable glm::vec2 lastWritten_{0};
   mutable const Transform* lastParent_ = nullptr;  // compared only, never followed
   mutable bool written_ = false;
+  // What the subtree was last resolved in: while the object's change version and the parent's
+  // rectangle are the same, every rectangle under it is where it was, and a refresh passes it by.
+  struct Resolved {
+    unsigned change = 0;
+    Rect parentRect;
+    bool hasParent = false;
+    bool valid = false;
+  } resolved_;
 };
 
 }  // namespace engine::ui

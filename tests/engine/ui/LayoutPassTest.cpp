@@ -3,6 +3,9 @@
 #include <functional>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+
 #include "UiFixture.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -49,9 +52,18 @@ class LayoutPassTest : public UiFixture {
     turn(true);
   }
   HeadlessAppFacts& Screen() { return static_cast<HeadlessAppFacts&>(engine.App()); }
-  // The left edge and width of a rectangle on screen.
+  // Where a graphic on the rectangle is drawn: through the Transform as the frame left it (WorldRect
+  // would resolve the rectangle's chain first and hide a refresh the frame missed).
+  static Rect DrawnRect(const RectTransform* rect) {
+    const Rect r = rect->GetRect();
+    const glm::mat4 toScreen = rect->GetTransform().LocalToWorldMatrix();
+    const glm::vec4 lo = toScreen * glm::vec4(r.x, r.y, 0, 1);
+    const glm::vec4 hi = toScreen * glm::vec4(r.XMax(), r.YMax(), 0, 1);
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  }
+  // The left edge and width of the drawn rectangle.
   static glm::vec2 Span(const RectTransform* rect) {
-    const Rect r = rect->WorldRect();
+    const Rect r = DrawnRect(rect);
     return {r.x, r.width};
   }
 
@@ -71,11 +83,11 @@ TEST_F(LayoutPassTest, EveryChangeShowsInTheLayoutAfterOneFrame) {
   const Case cases[] = {
       {"nothing changed", [] {},
        [this] {
-         EXPECT_EQ(cells[2]->WorldRect(), (Rect{220, 0, 100, 1920}));
+         EXPECT_EQ(DrawnRect(cells[2]), (Rect{220, 0, 100, 1920}));
          EXPECT_EQ(row->Size(), glm::vec2(320, 1920));
        }},
       {"row anchors", [this] { row->SetAnchors({0, 0}, {0, 0.5f}); },
-       [this] { EXPECT_FLOAT_EQ(cells[1]->WorldRect().height, 960); }},
+       [this] { EXPECT_FLOAT_EQ(DrawnRect(cells[1]).height, 960); }},
       {"cell size", [this] { cells[0]->SetSizeDelta({150, 50}); },
        [this] {
          EXPECT_EQ(Span(cells[2]), glm::vec2(270, 100));
@@ -133,8 +145,18 @@ TEST_F(LayoutPassTest, EveryChangeShowsInTheLayoutAfterOneFrame) {
          });
        },
        [this] { EXPECT_FLOAT_EQ(row->Size().x, 420); }},
-      {"screen size", [this] { Screen().height = 2400; },
-       [this] { EXPECT_FLOAT_EQ(cells[0]->WorldRect().height, 2400); }},
+      {"screen size",
+       [this] {
+         MakeRect("backdrop", &panel->GetGameObject(), {0, 0.5f}, {1, 1}, {0, 0}, {0, 0});
+         engine.StepFrames(2);
+         Screen().height = 2400;
+       },
+       [this] {
+         EXPECT_EQ(DrawnRect(panel), (Rect{0, 0, 1080, 2400}));
+         const auto* backdrop = panel->GetTransform().Find("backdrop")->GetGameObject().GetComponent<RectTransform>();
+         EXPECT_EQ(DrawnRect(backdrop), (Rect{0, 1200, 1080, 1200}));
+         EXPECT_EQ(DrawnRect(cells[0]), (Rect{0, 0, 100, 2400}));
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
