@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -90,16 +90,21 @@ class Engine {
     if (T* existing = FindService<T>()) return *existing;
     return AddService(std::make_unique<T>(*this));
   }
+  // Services are looked up many times a frame: the type's own record is compared by address first,
+  // since comparing two different types by name costs a string compare each.
   template <class T>
   T* FindService() const {
+    const std::type_info& wanted = typeid(T);
     for (const auto& [type, service] : services_)
-      if (type == std::type_index(typeid(T))) return static_cast<T*>(service.get());
+      if (type == &wanted) return static_cast<T*>(service.get());
+    for (const auto& [type, service] : services_)  // the same type, recorded by another library
+      if (*type == wanted) return static_cast<T*>(service.get());
     return nullptr;
   }
   template <class T>
   T& AddService(std::unique_ptr<T> service) {
     T* raw = service.get();
-    services_.emplace_back(std::type_index(typeid(T)), std::move(service));
+    services_.emplace_back(&typeid(T), std::move(service));
     return *raw;
   }
 
@@ -143,7 +148,7 @@ class Engine {
   Event<> lowMemory_;
   Event<Component&> componentCreated_;
   Event<Component&> componentDisabled_;
-  std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;
+  std::vector<std::pair<const std::type_info*, std::unique_ptr<EngineService>>> services_;
   std::vector<Event<>> phaseHooks_;
   std::vector<Component*> updateList_;
   bool updateListDirty_ = false;

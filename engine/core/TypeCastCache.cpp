@@ -1,54 +1,46 @@
 #include "engine/core/TypeCastCache.h"
 
+#include <vector>
+
 namespace engine {
 
-TypeCastCache::Table& TypeCastCache::Local() {
-  thread_local Table table;
-  return table;
+void TypeCastCache::Remember(Table& table, const std::type_info& from, std::ptrdiff_t offset) {
+  if (!table.slots) Adopt(table);
+  if ((table.used + 1) * 2 > table.mask + 1) Grow(table);
+  Place(table, {&from, offset});
+  ++table.used;
 }
 
-size_t TypeCastCache::Hash(const std::type_info* from, const std::type_info* to, size_t mask) {
-  const auto a = reinterpret_cast<std::uintptr_t>(from), b = reinterpret_cast<std::uintptr_t>(to);
-  return static_cast<size_t>(((a >> 3) * 0x9E3779B97F4A7C15ull) ^ ((b >> 3) * 0xC2B2AE3D27D4EB4Full)) & mask;
+void TypeCastCache::Place(Table& table, const Known& known) {
+  std::size_t i = Hash(known.from) & table.mask;
+  while (table.slots[i].from) i = (i + 1) & table.mask;
+  table.slots[i] = known;
 }
 
-std::ptrdiff_t TypeCastCache::Find(const std::type_info& from, const std::type_info& to, bool& known) {
-  Table& table = Local();
-  known = false;
-  if (table.slots.empty()) return kNoCast;
-  const size_t mask = table.slots.size() - 1;
-  for (size_t i = Hash(&from, &to, mask);; i = (i + 1) & mask) {
-    const Slot& slot = table.slots[i];
-    if (!slot.from) return kNoCast;
-    if (slot.from == &from && slot.to == &to) {
-      known = true;
-      return slot.offset;
+// The tables a thread has filled are freed, and read as empty again, when the thread ends.
+void TypeCastCache::Adopt(Table& table) {
+  struct Owned {
+    std::vector<Table*> tables;
+    ~Owned() {
+      for (Table* owned : tables) {
+        delete[] owned->slots;
+        *owned = {};
+      }
     }
-  }
-}
-
-void TypeCastCache::Remember(const std::type_info& from, const std::type_info& to, std::ptrdiff_t offset) {
-  Table& table = Local();
-  if ((table.used + 1) * 2 > table.slots.size()) Grow(table);
-  const size_t mask = table.slots.size() - 1;
-  size_t i = Hash(&from, &to, mask);
-  while (table.slots[i].from && !(table.slots[i].from == &from && table.slots[i].to == &to)) i = (i + 1) & mask;
-  if (!table.slots[i].from) ++table.used;
-  table.slots[i] = {&from, &to, offset};
+  };
+  thread_local Owned owned;
+  owned.tables.push_back(&table);
 }
 
 void TypeCastCache::Grow(Table& table) {
-  std::vector<Slot> old = std::move(table.slots);
-  table.slots.assign(old.empty() ? 64 : old.size() * 2, Slot{});
-  table.used = 0;
-  const size_t mask = table.slots.size() - 1;
-  for (const Slot& slot : old) {
-    if (!slot.from) continue;
-    size_t i = Hash(slot.from, slot.to, mask);
-    while (table.slots[i].from) i = (i + 1) & mask;
-    table.slots[i] = slot;
-    ++table.used;
-  }
+  const std::size_t oldSize = table.slots ? table.mask + 1 : 0;
+  Known* old = table.slots;
+  const std::size_t size = oldSize ? oldSize * 2 : 8;
+  table.slots = new Known[size];
+  table.mask = size - 1;
+  for (std::size_t k = 0; k < oldSize; ++k)
+    if (old[k].from) Place(table, old[k]);
+  delete[] old;
 }
 
 }  // namespace engine

@@ -1,4 +1,8 @@
+#include <thread>
+#include <tuple>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +67,47 @@ TEST(TypeCastCacheTest, ManyTypesGrowTheTableWithoutLosingAnAnswer) {
     (TypeCastCache::Cast<std::integral_constant<size_t, I>>(static_cast<Glowing*>(&button)), ...);
   }(std::make_index_sequence<100>{});
   check();
+}
+
+// Many complete types asked for the same type: the asked-for type's table grows past its first size.
+template <size_t I>
+class Numbered : public std::conditional_t<I % 2 == 0, Lamp, Plain> {};
+
+TEST(TypeCastCacheTest, OneAskedForTypeLearnsManyCompleteTypesAndKeepsEveryAnswer) {
+  [&]<size_t... I>(std::index_sequence<I...>) {
+    std::tuple<Numbered<I>...> objects;
+    std::vector<Component*> all{static_cast<Component*>(&std::get<I>(objects))...};
+    for (int pass = 0; pass < 2; ++pass) {
+      for (Component* object : all) {
+        EXPECT_EQ(TypeCastCache::Cast<Glowing>(object), dynamic_cast<Glowing*>(object)) << typeid(*object).name();
+        EXPECT_EQ(TypeCastCache::Cast<Lamp>(object), dynamic_cast<Lamp*>(object)) << typeid(*object).name();
+        EXPECT_EQ(TypeCastCache::Cast<Plain>(object), dynamic_cast<Plain*>(object)) << typeid(*object).name();
+      }
+      const auto ownTypeOnly = [&]<size_t J>(std::integral_constant<size_t, J>) {
+        EXPECT_EQ(TypeCastCache::Cast<Numbered<J>>(all[J]), &std::get<J>(objects));
+        EXPECT_EQ(TypeCastCache::Cast<Numbered<J>>(all[(J + 1) % all.size()]), nullptr);
+      };
+      (ownTypeOnly(std::integral_constant<size_t, I>{}), ...);
+    }
+  }(std::make_index_sequence<40>{});
+}
+
+// Another thread fills tables of its own (freed when it ends: the leak check sees them) and gets the
+// same answers as the main thread.
+TEST(TypeCastCacheTest, AThreadOfItsOwnCastsAsTheMainThreadDoes) {
+  Plain plain;
+  Button button;
+  Component* objects[] = {&plain, &button};
+  for (int round = 0; round < 2; ++round) {
+    std::thread worker([&] {
+      for (Component* object : objects) {
+        EXPECT_EQ(TypeCastCache::Cast<Tappable>(object), dynamic_cast<Tappable*>(object));
+        EXPECT_EQ(TypeCastCache::Cast<Lamp>(object), dynamic_cast<Lamp*>(object));
+      }
+    });
+    worker.join();
+    EXPECT_EQ(TypeCastCache::Cast<Tappable>(static_cast<Component*>(&button)), static_cast<Tappable*>(&button));
+  }
 }
 
 TEST(TypeCastCacheTest, ObjectSearchesFindComponentsThroughTheirSecondBases) {
