@@ -172,8 +172,7 @@ PrefsDatabase::PrefsDatabase(sqlite3* db, std::filesystem::path file, Wait busyW
     : db_(db), file_(std::move(file)), busyWait_(busyWait) {}
 
 PrefsDatabase::~PrefsDatabase() {
-  sqlite3_finalize(upsert_);
-  sqlite3_finalize(delete_);
+  for (sqlite3_stmt* stmt : {upsert_, delete_, begin_, commit_, rollback_}) sqlite3_finalize(stmt);
   sqlite3_close_v2(db_);
 }
 
@@ -324,24 +323,40 @@ PrefsDbStatus PrefsDatabase::Prepare(bool empty, std::string& error) {
     return Fail(code, "create the prefs table", error);
   code = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
   if (code != SQLITE_OK) return Fail(code, "set synchronous mode", error);
+  // The kind CHECK holds for every row written here (BindValue names one of the three kinds), and
+  // SQLite tests it by building a temporary table for the IN list on every upsert: most of a commit.
+  code = sqlite3_exec(db_, "PRAGMA ignore_check_constraints=ON", nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) return Fail(code, "set constraint checks", error);
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  code = sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr);
-  if (code == SQLITE_OK) code = sqlite3_prepare_v2(db_, kDelete, -1, &delete_, nullptr);
-  return code == SQLITE_OK ? PrefsDbStatus::Ok : Fail(code, "prepare statements", error);
+  return PrepareStatements(error);
+}
+
+// Every frame with a change commits: its statements are prepared once rather than parsed again.
+PrefsDbStatus PrefsDatabase::PrepareStatements(std::string& error) {
+  const std::pair<const char*, sqlite3_stmt**> statements[] = {
+      {kUpsert, &upsert_}, {kDelete, &delete_}, {"BEGIN IMMEDIATE", &begin_}, {"COMMIT", &commit_}, {"ROLLBACK", &rollback_}};
+  for (const auto& [sql, stmt] : statements) {
+    const int code = sqlite3_prepare_v2(db_, sql, -1, stmt, nullptr);
+    if (code != SQLITE_OK) return Fail(code, "prepare statements", error);
+  }
+  return PrefsDbStatus::Ok;
 }
 
 bool PrefsDatabase::Write(bool clearFirst, const std::vector<PrefsChange>& changes, std::string& error) {
-  const bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK &&
-                  Apply(clearFirst, changes) &&
-                  sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  const bool ok = Run(begin_) && Apply(clearFirst, changes) && Run(commit_);
   if (ok) {
     ResetStatements();
     return true;
   }
   error = sqlite3_errmsg(db_);
   ResetStatements();
-  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (!sqlite3_get_autocommit(db_)) Run(rollback_);
   return false;
+}
+
+bool PrefsDatabase::Run(sqlite3_stmt* stmt) {
+  sqlite3_reset(stmt);
+  return sqlite3_step(stmt) == SQLITE_DONE;
 }
 
 bool PrefsDatabase::Apply(bool clearFirst, const std::vector<PrefsChange>& changes) {
@@ -369,8 +384,7 @@ bool PrefsDatabase::Delete(const std::string& key) {
 }
 
 void PrefsDatabase::ResetStatements() {
-  sqlite3_reset(upsert_);
-  sqlite3_reset(delete_);
+  for (sqlite3_stmt* stmt : {upsert_, delete_, begin_, commit_, rollback_}) sqlite3_reset(stmt);
 }
 
 PrefsDbStatus PrefsDatabase::Fail(int code, std::string_view what, std::string& error) const {

@@ -71,6 +71,8 @@ class PrefsDatabase {
   PrefsDbStatus CheckSchema(bool& empty, std::string& error);
   PrefsDbStatus LoadAll(PrefsOpenResult& out);
   PrefsDbStatus Prepare(bool empty, std::string& error);
+  PrefsDbStatus PrepareStatements(std::string& error);
+  bool Run(sqlite3_stmt* stmt);
   bool Apply(bool clearFirst, const std::vector<PrefsChange>& changes);
   bool Upsert(const std::string& key, const PrefsValue& value);
   bool Delete(const std::string& key);
@@ -84,6 +86,9 @@ class PrefsDatabase {
   bool busyReported_ = false;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* rollback_ = nullptr;
 };
 
 }  // namespace engine

@@ -74,6 +74,42 @@ TEST_F(PrefsStoreTest, OnDiskTableHoldsKindAndValue) {
   EXPECT_NE(raw.Exec("INSERT INTO prefs VALUES ('x', 'bool', 1)"), SQLITE_OK) << "the kind CHECK is missing";
 }
 
+// A save made elsewhere (an older build, a rollback journal instead of WAL) takes this connection's
+// writes over several commits: updated, added and deleted rows all reach the file.
+TEST_F(PrefsStoreTest, AnExistingSaveOpensAndTakesCommitsOneAfterAnother) {
+  fs::create_directories(folder_);
+  {
+    RawDb raw(File());
+    ASSERT_EQ(raw.Exec("PRAGMA journal_mode=DELETE; CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL "
+                       "CHECK (kind IN ('int','float','string')), value NOT NULL); "
+                       "INSERT INTO prefs VALUES ('Player_level', 'int', 41), ('name', 'string', 'Ann'), "
+                       "('gone', 'float', 0.5)"),
+              SQLITE_OK);
+  }
+  {
+    PrefsStore store = PrefsStore::Open(folder_);
+    ASSERT_TRUE(store.IsPersistent());
+    EXPECT_EQ(store.GetInt("Player_level"), 41);
+    EXPECT_EQ(store.GetString("name"), "Ann");
+    EXPECT_EQ(store.GetFloat("gone"), 0.5f);
+    for (int level = 42; level <= 44; ++level) {
+      store.SetInt("Player_level", level);
+      EXPECT_TRUE(store.Commit());
+    }
+    store.SetFloat("volume", 0.25f);
+    store.DeleteKey("gone");
+    EXPECT_TRUE(store.Commit());
+    RawDb raw(File());
+    EXPECT_EQ(raw.Row("Player_level"), "int|44");
+    EXPECT_EQ(raw.Row("volume"), "float|0.25");
+    EXPECT_EQ(raw.Row("gone"), "");
+  }
+  PrefsStore reopened = PrefsStore::Open(folder_);
+  EXPECT_EQ(reopened.GetInt("Player_level"), 44);
+  EXPECT_EQ(reopened.GetString("name"), "Ann");
+  EXPECT_FALSE(reopened.HasKey("gone"));
+}
+
 TEST_F(PrefsStoreTest, AbsentDiffersFromStoredZero) {
   PrefsStore store = PrefsStore::InMemory();
   std::int32_t i = 42;
