@@ -11,21 +11,6 @@ Bounds Bounds::FromCenterSize(const glm::vec3& center, const glm::vec3& size) {
   return {center - half, center + half};
 }
 
-void Bounds::Encapsulate(const glm::vec3& point) {
-  if (IsEmpty()) {
-    min = max = point;
-    return;
-  }
-  min = glm::min(min, point);
-  max = glm::max(max, point);
-}
-
-void Bounds::Encapsulate(const Bounds& other) {
-  if (other.IsEmpty()) return;
-  Encapsulate(other.min);
-  Encapsulate(other.max);
-}
-
 bool Bounds::Contains(const glm::vec3& p) const {
   return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z && p.z <= max.z;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/common.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
@@ -13,8 +14,20 @@ struct Bounds {
   bool IsEmpty() const { return min.x > max.x || min.y > max.y || min.z > max.z; }
   glm::vec3 Center() const { return (min + max) * 0.5f; }
   glm::vec3 Size() const { return max - min; }
-  void Encapsulate(const glm::vec3& point);
-  void Encapsulate(const Bounds& other);
+  // Inline: ray trees and mesh boxes grow a box by every corner they hold.
+  void Encapsulate(const glm::vec3& point) {
+    if (IsEmpty()) {
+      min = max = point;
+      return;
+    }
+    min = glm::min(min, point);
+    max = glm::max(max, point);
+  }
+  void Encapsulate(const Bounds& other) {
+    if (other.IsEmpty()) return;
+    Encapsulate(other.min);
+    Encapsulate(other.max);
+  }
   bool Contains(const glm::vec3& point) const;
   // The box that holds this one after the affine transform.
   Bounds Transformed(const glm::mat4& m) const;

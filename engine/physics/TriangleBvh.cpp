@@ -28,6 +28,13 @@ struct SharedTrees {
   }
 };
 
+// Bounds::Encapsulate for a box that holds something already, as a triangle's always does: the
+// same corners, without its tests for an empty box on every triangle of every level of the tree.
+void Grow(Bounds& box, const Bounds& other) {
+  box.min = glm::min(glm::min(box.min, other.min), other.max);
+  box.max = glm::max(glm::max(box.max, other.min), other.max);
+}
+
 SharedTrees& Trees() {
   static SharedTrees trees;
   return trees;
@@ -56,7 +63,8 @@ TriangleBvh::TriangleBvh(const MeshData& mesh) : mesh_(&mesh) {
   // each triangle's box and centre once: every level of the tree visits every triangle again
   Extents extents(triangles);
   for (std::uint32_t i = 0; i < triangles; ++i) {
-    extents.centroids[i] = (Corner(i, 0) + Corner(i, 1) + Corner(i, 2)) / 3.0f;
+    const glm::vec3 centroid = (Corner(i, 0) + Corner(i, 1) + Corner(i, 2)) / 3.0f;
+    for (int axis = 0; axis < 3; ++axis) extents.centres[axis][i] = centroid[axis];
     extents.bounds[i] = TriangleBounds(i);
   }
   nodes_.reserve(2 * triangles / kLeafSize + 1);
@@ -77,7 +85,7 @@ std::uint32_t TriangleBvh::Build(std::uint32_t first, std::uint32_t count, const
   const auto index = static_cast<std::uint32_t>(nodes_.size());
   nodes_.push_back({});
   Bounds bounds = extents.bounds[order_[first]];
-  for (std::uint32_t i = first + 1; i < first + count; ++i) bounds.Encapsulate(extents.bounds[order_[i]]);
+  for (std::uint32_t i = first + 1; i < first + count; ++i) Grow(bounds, extents.bounds[order_[i]]);
   nodes_[index].bounds = bounds;
   if (count <= kLeafSize) {
     nodes_[index].first = first;
@@ -89,8 +97,9 @@ std::uint32_t TriangleBvh::Build(std::uint32_t first, std::uint32_t count, const
   const int axis = size.x >= size.y && size.x >= size.z ? 0 : (size.y >= size.z ? 1 : 2);
   const std::uint32_t half = count / 2;
   auto begin = order_.begin() + first;
+  const float* centres = extents.centres[axis].data();
   std::nth_element(begin, begin + half, begin + count,
-                   [&](std::uint32_t a, std::uint32_t b) { return extents.centroids[a][axis] < extents.centroids[b][axis]; });
+                   [centres](std::uint32_t a, std::uint32_t b) { return centres[a] < centres[b]; });
   Build(first, half, extents);
   const std::uint32_t right = Build(first + half, count - half, extents);
   nodes_[index].first = right;

@@ -33,9 +33,11 @@ class TriangleBvh {
     std::uint32_t count = 0;  // leaf: number of triangles; inner: 0 (the left child follows)
   };
   struct Extents {
-    explicit Extents(size_t triangles) : centroids(triangles), bounds(triangles) {}
-    std::vector<glm::vec3> centroids;
+    explicit Extents(size_t triangles) : bounds(triangles) {
+      for (std::vector<float>& axis : centres) axis.resize(triangles);
+    }
     std::vector<Bounds> bounds;
+    std::vector<float> centres[3];  // the triangles' centroids by axis: the keys of the splits
   };
   std::uint32_t Build(std::uint32_t first, std::uint32_t count, const Extents& extents);
   Bounds TriangleBounds(std::uint32_t triangle) const;
