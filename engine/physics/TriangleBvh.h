@@ -22,7 +22,9 @@ class TriangleBvh {
 
   const Bounds& RootBounds() const { return nodes_.empty() ? empty_ : nodes_.front().bounds; }
   // Nearest crossing of the line origin + t·direction with a triangle (either face) for t in
-  // [0, maxT]; gives t and the triangle's unnormalised face normal.
+  // [0, maxT]; gives t and the triangle's unnormalised face normal. Of triangles crossed at the same
+  // t, the first in the mesh's order: the answer is that of testing every triangle in turn, whatever
+  // the shape of the tree.
   bool Intersect(const glm::vec3& origin, const glm::vec3& direction, float maxT, float& t,
                  glm::vec3& faceNormal) const;
 
@@ -32,14 +34,9 @@ class TriangleBvh {
     std::uint32_t first = 0;  // leaf: first entry in order_; inner: index of the right child
     std::uint32_t count = 0;  // leaf: number of triangles; inner: 0 (the left child follows)
   };
-  struct Extents {
-    explicit Extents(size_t triangles) : bounds(triangles) {
-      for (std::vector<float>& axis : centres) axis.resize(triangles);
-    }
-    std::vector<Bounds> bounds;
-    std::vector<float> centres[3];  // the triangles' centroids by axis: the keys of the splits
-  };
-  std::uint32_t Build(std::uint32_t first, std::uint32_t count, const Extents& extents);
+  struct Line;
+  std::uint32_t Build(std::uint32_t first, std::uint32_t count, const std::vector<std::uint32_t>& codes, int depth);
+  std::vector<std::uint32_t> SortByCell();
   Bounds TriangleBounds(std::uint32_t triangle) const;
   bool IntersectTriangle(std::uint32_t triangle, const glm::vec3& origin, const glm::vec3& direction, float maxT,
                          float& t) const;
@@ -49,6 +46,7 @@ class TriangleBvh {
   std::shared_ptr<const MeshData> owner_;  // set for shared trees
   std::vector<Node> nodes_;
   std::vector<std::uint32_t> order_;  // triangle numbers, grouped by leaf
+  float scale_ = 0;                   // the largest coordinate of the root box, for the rays' slack
   Bounds empty_;
 };
 
