@@ -64,23 +64,36 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<std::
 
 std::shared_ptr<AudioClip> AudioClip::Silent(std::string name) { return Create(std::move(name), {}, kSilentRate, 1); }
 
+AudioClip::AudioClip(std::filesystem::path file)
+    : id_(NextClipId()), name_(file.string()), file_(std::move(file)), sampleRate_(kSilentRate), channels_(1) {}
+
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
   if (!FileSource::Exists(file)) {
     Log::Error("Sound file not found: \"" + file.string() + "\"; it plays silence");
     return Silent(file.string());
   }
-  std::vector<std::int16_t> samples;
-  SDL_AudioSpec format{};
-  std::string error;
-  if (!DecodeWav(file, samples, format, error)) {
-    Log::Error("Sound file \"" + file.string() + "\" could not be read (" + error + "); it plays silence");
-    return Silent(file.string());
-  }
-  return Create(file.string(), std::move(samples), format.freq, format.channels);
+  return std::shared_ptr<AudioClip>(new AudioClip(file));
 }
 
-std::size_t AudioClip::FrameCount() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+void AudioClip::DecodeFile() const {
+  const std::filesystem::path file = std::move(file_);
+  file_.clear();
+  SDL_AudioSpec format{};
+  std::string error;
+  if (!DecodeWav(file, samples_, format, error)) {
+    Log::Error("Sound file \"" + file.string() + "\" could not be read (" + error + "); it plays silence");
+    samples_.clear();
+    return;
+  }
+  if (format.freq > 0) sampleRate_ = format.freq;
+  if (format.channels > 0) channels_ = format.channels;
+}
 
-double AudioClip::Length() const { return static_cast<double>(FrameCount()) / sampleRate_; }
+std::size_t AudioClip::FrameCount() const { return Samples().size() / static_cast<std::size_t>(Channels()); }
+
+double AudioClip::Length() const {
+  const auto frames = static_cast<double>(FrameCount());  // decodes first: the rate is the file's
+  return frames / SampleRate();
+}
 
 }  // namespace engine

@@ -76,5 +76,26 @@ TEST_F(AudioClipTest, AMissingOrUnreadableWavIsNamedInTheLogAndIsSilent) {
   }
 }
 
+// Sounds are decoded when first played: a file broken after the game started is found then, and
+// reported once, however often the clip is asked for.
+TEST_F(AudioClipTest, AFileIsDecodedWhenFirstUsedAndABrokenOneIsReportedOnce) {
+  const auto file = folder.Path() / "later.wav";
+  WavFile::Mono16({5, 6, 7}, 8000).Write(file);
+  auto clip = AudioClip::Load(file);
+  WriteBytes(file, {'n', 'o', 'p', 'e'});
+  EXPECT_EQ(log.Lines().size(), 0u) << "nothing is read before the clip is used";
+  EXPECT_TRUE(clip->IsSilent());
+  EXPECT_EQ(clip->Length(), 0.0);
+  EXPECT_TRUE(clip->Samples().empty());
+  ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+  EXPECT_THAT(log.Lines()[0].text, HasSubstr("could not be read"));
+
+  const auto good = folder.Path() / "good.wav";
+  WavFile::Mono16({5, 6, 7}, 8000).Write(good);
+  auto played = AudioClip::Load(good);
+  EXPECT_DOUBLE_EQ(played->Length(), 3.0 / 8000) << "the length is the decoded file's, at its own rate";
+  EXPECT_THAT(played->Samples(), ElementsAre(5, 6, 7));
+}
+
 }  // namespace
 }  // namespace engine::test
