@@ -26,8 +26,13 @@ GameObject* RectTransform::CreateStretched(const char* name, GameObject& parent,
 }
 
 RectTransform* RectTransform::ParentRect() const {
-  Transform* parent = GetTransform().Parent();
-  return parent ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
+  const GameObject& self = GetGameObject();
+  const GameObject* parent = self.ParentObject();
+  if (!parent) return nullptr;
+  ParentLookup& known = parentLookup_;
+  if (!known.valid || known.ownShape != self.ShapeVersion() || known.parentShape != parent->ShapeVersion())
+    known = {parent->GetComponent<RectTransform>(), self.ShapeVersion(), parent->ShapeVersion(), true};
+  return known.rect;
 }
 
 glm::vec2 RectTransform::ParentSize() const {

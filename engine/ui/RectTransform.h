@@ -98,6 +98,15 @@ class RectTransform : public Component {
   mutable glm::vec2 lastWritten_{0};
   mutable const Transform* lastParent_ = nullptr;  // compared only, never followed
   mutable bool written_ = false;
+  // The parent's rectangle as last looked up, kept while neither this object (moved to another parent)
+  // nor the parent (a component added or removed) changed shape.
+  struct ParentLookup {
+    RectTransform* rect = nullptr;
+    unsigned ownShape = 0;
+    unsigned parentShape = 0;
+    bool valid = false;
+  };
+  mutable ParentLookup parentLookup_;
   // What the subtree was last resolved in: while the object's change version and the parent's
   // rectangle are the same, every rectangle under it is where it was, and a refresh passes it by.
   struct Resolved {

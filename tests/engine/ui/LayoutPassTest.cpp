@@ -193,6 +193,22 @@ TEST_F(LayoutPassTest, ARectAnimatedEveryFrameIsLaidOutEveryFrame) {
   }
 }
 
+TEST_F(LayoutPassTest, AStretchedRectReadsItsCurrentParentAtOnce) {
+  RectTransform* a = MakeRect("a", nullptr, {0, 0}, {0, 0}, {0, 0}, {200, 200});
+  RectTransform* b = MakeRect("b", nullptr, {0, 0}, {0, 0}, {0, 0}, {300, 300});
+  RectTransform* child = MakeRect("child", &a->GetGameObject(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  EXPECT_EQ(child->Size(), glm::vec2(200));
+  child->GetTransform().SetParent(&b->GetTransform(), false);
+  EXPECT_EQ(child->Size(), glm::vec2(300));
+  GameObject* plain = GameObject::Create("plain", &canvasObject->GetTransform());
+  child->GetTransform().SetParent(&plain->GetTransform(), false);
+  EXPECT_EQ(child->Size(), glm::vec2(0));  // no parent rectangle
+  RectTransform::Of(*plain).SetSizeDelta({50, 50});
+  EXPECT_EQ(child->Size(), glm::vec2(50));
+  GameObject::Destroy(plain->GetComponent<RectTransform>());
+  EXPECT_EQ(child->Size(), glm::vec2(0));
+}
+
 TEST_F(LayoutPassTest, DrawnGraphicsFollowTheTree) {
   Image* image = MakeImage("image", &panel->GetGameObject(), {0, 0}, {10, 10});
   auto drawn = [this, image] {
