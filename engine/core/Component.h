@@ -30,8 +30,10 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The empty hooks mark the component: one whose class keeps both is left out of the frame's calls
+  // after its first frame. So an override never calls these two base versions.
+  virtual void Update() { keepsEmptyUpdate_ = true; }
+  virtual void LateUpdate() { keepsEmptyLateUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -44,6 +46,8 @@ class Component : public Object {
   bool inEnabledState_ = false;  // OnEnable ran and OnDisable has not
   bool started_ = false;
   bool startQueued_ = false;
+  bool keepsEmptyUpdate_ = false;
+  bool keepsEmptyLateUpdate_ = false;
   int updateSlot_ = -1;
 };
 

@@ -123,12 +123,21 @@ void Engine::RunUpdates(bool late) {
     Component* c = updateList_[i];
     if (!c || !c->started_ || !c->inEnabledState_ || IsDoomed(*c)) continue;
     if (late) {
-      c->LateUpdate();
-    } else {
+      if (!c->keepsEmptyLateUpdate_) c->LateUpdate();
+    } else if (!c->keepsEmptyUpdate_) {
       c->Update();
     }
+    if (NeedsNoUpdates(*c) && c->updateSlot_ == static_cast<int>(i)) LeaveUpdates(*c);
   }
   if (updateListDirty_) CompactUpdateList();
+}
+
+bool Engine::NeedsNoUpdates(const Component& c) { return c.keepsEmptyUpdate_ && c.keepsEmptyLateUpdate_; }
+
+void Engine::LeaveUpdates(Component& c) {
+  updateList_[static_cast<size_t>(c.updateSlot_)] = nullptr;
+  c.updateSlot_ = -1;
+  updateListDirty_ = true;
 }
 
 void Engine::CompactUpdateList() {
@@ -143,8 +152,10 @@ void Engine::CompactUpdateList() {
 }
 
 void Engine::Register(Component& component) {
-  component.updateSlot_ = static_cast<int>(updateList_.size());
-  updateList_.push_back(&component);
+  if (!NeedsNoUpdates(component)) {
+    component.updateSlot_ = static_cast<int>(updateList_.size());
+    updateList_.push_back(&component);
+  }
   if (!component.started_ && !component.startQueued_) {
     component.startQueued_ = true;
     startQueue_.push_back(component.Handle());

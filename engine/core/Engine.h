@@ -133,6 +133,8 @@ class Engine {
   void RunStarts();
   void RunUpdates(bool late);
   void CompactUpdateList();
+  static bool NeedsNoUpdates(const Component& c);
+  void LeaveUpdates(Component& c);
   void Register(Component& component);    // entered the enabled state
   void Unregister(Component& component);  // left it
   void QueueRefresh(GameObject& object);

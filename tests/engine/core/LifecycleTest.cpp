@@ -132,6 +132,56 @@ TEST_F(LifecycleTest, UpdateListChangedFromInsideAnUpdate) {
   EXPECT_THAT(journal, ElementsAre("victim.Start", "victim.OnDestroy", "spawned.Start", "spawned.Update"));
 }
 
+// Each counts the hooks its class has. One that keeps both empty frame hooks leaves the engine's
+// calls after its first frame; the others keep theirs, in the order they were added.
+class OnlyLateUpdate : public Component {
+ public:
+  int lateUpdates = 0;
+
+ protected:
+  void LateUpdate() override { ++lateUpdates; }
+};
+class OnlyUpdate : public Component {
+ public:
+  int updates = 0;
+
+ protected:
+  void Update() override { ++updates; }
+};
+class NoFrameHooks : public Component {
+ public:
+  int starts = 0, enables = 0, disables = 0;
+
+ protected:
+  void Start() override { ++starts; }
+  void OnEnable() override { ++enables; }
+  void OnDisable() override { ++disables; }
+};
+
+TEST_F(LifecycleTest, AComponentWithoutFrameHooksLeavesTheUpdatesAndTheOthersKeepTheirsInOrder) {
+  GameObject* object = GameObject::Create("a");
+  Add(object, "first");
+  auto* quiet = object->AddComponent<NoFrameHooks>();
+  auto* late = object->AddComponent<OnlyLateUpdate>();
+  auto* update = object->AddComponent<OnlyUpdate>();
+  HookRecorder* last = Add(object, "last");
+  engine.StepFrames(3);
+  quiet->SetEnabled(false);
+  quiet->SetEnabled(true);
+  object->SetActive(false);
+  object->SetActive(true);
+  engine.StepFrames(2);
+  EXPECT_EQ(late->lateUpdates, 5);
+  EXPECT_EQ(update->updates, 5);
+  EXPECT_EQ(last->updates, 5);
+  EXPECT_EQ(quiet->starts, 1);
+  EXPECT_EQ(quiet->enables, 3);
+  EXPECT_EQ(quiet->disables, 2);
+  KeepOnly({"Update"});
+  ASSERT_EQ(journal.size(), 10u);
+  EXPECT_THAT(std::vector<std::string>(journal.end() - 2, journal.end()), ElementsAre("first.Update", "last.Update"));
+}
+
 // Reads a field in Awake: it must already hold the value set during construction.
 class FieldReaderComponent : public Component {
  public:
