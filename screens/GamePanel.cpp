@@ -176,8 +176,17 @@ void GamePanel::OnDestroy() {
   m_onCompleteMerge.Reset();
   m_onTitleFaded.Reset();
   m_closeHandler.Reset();
-  if (PlayerController* controller = engine::GameObject::FindObjectOfType<PlayerController>()) controller->OnHidePanel();
+  if (PlayerController* controller = Controller()) controller->OnHidePanel();
   OnHidePanel.Raise();
+}
+
+PlayerController* GamePanel::Controller() {
+  PlayerController* kept = m_controller.Get();
+  if (kept && !kept->IsPendingDestroy() && kept->IsActiveAndEnabled() && kept->GetGameObject().IsInLoadedScene())
+    return kept;
+  kept = engine::GameObject::FindObjectOfType<PlayerController>();
+  m_controller = kept;
+  return kept;
 }
 
 bool GamePanel::IsInAnimation() {
@@ -240,7 +249,7 @@ engine::Task<> GamePanel::InitAsync(engine::Ref<GamePanel> self, engine::Cancell
   self->m_inFlow = false;
   self->InitNewRewards();
   if (auto* raycaster = self->GetGameObject().GetComponent<engine::ui::GraphicRaycaster>())
-    if (PlayerController* controller = engine::GameObject::FindObjectOfType<PlayerController>())
+    if (PlayerController* controller = self->Controller())
       controller->OnInitGraphicRaycaster(raycaster);
   self->SetTitle(fmt::format("Level {}", PlayerLevel()));
   // with the hall of fame on, the rank and level bar stands where the title does

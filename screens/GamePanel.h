@@ -24,6 +24,7 @@ class CrystalFlights;
 class GameUiManager;
 class LevelManager;
 class LevelRewardItem;
+class PlayerController;
 class SettingsSimplePanel;
 class SimplePointsCounter;
 class SimpleTitle;
@@ -170,6 +171,9 @@ class GamePanel : public Vantorel::Core::Ui::UiPanelBase, public engine::di::Inj
   void HideWidgets();
   void HideCoins();
   void EndFlow() { m_inFlow = false; }
+  // The active player controller, kept from the last search while it stays active: a search walks
+  // every live object.
+  PlayerController* Controller();
 
   using Rewards = std::vector<LevelRewardItem*>;
   using Skins = std::vector<BaseSkinItem*>;
@@ -180,6 +184,7 @@ class GamePanel : public Vantorel::Core::Ui::UiPanelBase, public engine::di::Inj
   bool objectsHide = false;
   bool m_inFlow = false;
   engine::CancellationTokenSource m_lifetime;
+  engine::Ref<PlayerController> m_controller;
   engine::Subscription<> m_onEndLevel;
   engine::Subscription<float> m_onValueStress;
   engine::Subscription<float> m_onBonusStress;
