@@ -12,8 +12,8 @@
 // Everything a level template is built from, shared by every instance: the worked-out layout and
 // the materials, made when the recipe is loaded, and the meshes and colliders, made when the first
 // level is about to be built from it (most recipes of a catalogue are never played in a session,
-// and their geometry is most of the work and memory). The colliders' ray trees come with the first
-// ray that reaches a piece and go with the level. Geometry that no living level uses any more is
+// and their geometry is most of the work and memory). A collider's ray tree comes once rays have
+// reached its piece a few times (the first ones test each triangle) and goes with the level. Geometry that no living level uses any more is
 // let go when another toy's geometry is made, so a long session holds the toys in play (and the one
 // made ahead), not every toy it has played.
 struct ToyBlueprint : std::enable_shared_from_this<ToyBlueprint> {

@@ -38,6 +38,7 @@ bool MeshCollider::SetSharedMesh(std::shared_ptr<const MeshData> mesh) {
   const bool taken = mesh != nullptr;
   mesh_ = std::move(mesh);
   bvh_.reset();
+  raysWithoutTree_ = 0;
   bounds_ = Bounds();
   if (mesh_)
     for (std::uint32_t index : mesh_->indices) bounds_.Encapsulate(mesh_->vertices[index]);
@@ -64,9 +65,14 @@ void MeshCollider::ReadFields(const nlohmann::json& json, ObjectReadContext& con
 bool MeshCollider::LocalRaycast(const glm::vec3& origin, const glm::vec3& direction, float maxT, float& t,
                                 glm::vec3& normal) const {
   if (!mesh_) return false;
-  if (!bvh_) bvh_ = TriangleBvh::Shared(mesh_);
   glm::vec3 face(0);
-  if (!bvh_->Intersect(origin, direction, maxT, t, face)) return false;
+  if (!bvh_ && raysWithoutTree_ < kRaysBeforeTree) {
+    ++raysWithoutTree_;
+    if (!TriangleBvh::IntersectEach(*mesh_, origin, direction, maxT, t, face)) return false;
+  } else {
+    if (!bvh_) bvh_ = TriangleBvh::Shared(mesh_);
+    if (!bvh_->Intersect(origin, direction, maxT, t, face)) return false;
+  }
   normal = glm::dot(face, direction) > 0 ? -face : face;
   return true;
 }

@@ -18,8 +18,13 @@ class MeshCollider final : public Collider {
   bool SetSharedMesh(std::shared_ptr<const MeshData> mesh);
 
   Bounds LocalBounds() const override { return bounds_; }
-  // The ray tree, once a ray has reached the mesh's box: most colliders of a level are never
-  // tested (the broad phase turns the rays away), so they never pay for a tree. Null before.
+  // Rays that reach the mesh's box test each triangle until this many have: a level's piece is
+  // mostly reached by a ray or two, and each such ray costs about a fifth of building the tree, so
+  // a mesh rays keep reaching pays at most about twice what a tree from the start would. The
+  // answers are the tree's.
+  static constexpr int kRaysBeforeTree = 4;
+  // The ray tree, once kRaysBeforeTree rays have reached the mesh's box: most colliders of a level
+  // are never tested (the broad phase turns the rays away), so they never pay for a tree. Null before.
   const TriangleBvh* Tree() const { return bvh_.get(); }
   // Field "mesh": {"vertices": [x, y, z, ...], "indices": [i, j, k, ...]}.
   // The authored fields, declared once: "mesh" {vertices, triangles}.
@@ -34,6 +39,7 @@ class MeshCollider final : public Collider {
   std::shared_ptr<const MeshData> mesh_;
   Bounds bounds_;  // of the triangles' corners, as the tree's root would have them
   mutable std::shared_ptr<const TriangleBvh> bvh_;  // shared by every collider of the same mesh
+  mutable int raysWithoutTree_ = 0;
 };
 
 }  // namespace engine

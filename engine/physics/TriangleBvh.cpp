@@ -91,6 +91,38 @@ std::uint32_t SplitAt(const std::uint32_t* codes, std::uint32_t count) {
       std::partition_point(codes, codes + count, [bit](std::uint32_t code) { return (code & bit) == 0; }) - codes);
 }
 
+glm::vec3 Corner(const MeshData& mesh, std::uint32_t triangle, int corner) {
+  return mesh.vertices[mesh.indices[3 * triangle + static_cast<std::uint32_t>(corner)]];
+}
+
+glm::vec3 FaceNormal(const MeshData& mesh, std::uint32_t triangle) {
+  const glm::vec3 a = Corner(mesh, triangle, 0);
+  return glm::cross(Corner(mesh, triangle, 1) - a, Corner(mesh, triangle, 2) - a);
+}
+
+// Where the line crosses the triangle, for t in [0, maxT].
+bool Crosses(const MeshData& mesh, std::uint32_t triangle, const glm::vec3& origin, const glm::vec3& direction,
+             float maxT, float& t) {
+  // Möller–Trumbore, accepting either winding
+  const glm::vec3 a = Corner(mesh, triangle, 0);
+  const glm::vec3 edge1 = Corner(mesh, triangle, 1) - a;
+  const glm::vec3 edge2 = Corner(mesh, triangle, 2) - a;
+  const glm::vec3 p = glm::cross(direction, edge2);
+  const float det = glm::dot(edge1, p);
+  if (std::abs(det) < kParallelEpsilon) return false;
+  const float inverse = 1.0f / det;
+  const glm::vec3 s = origin - a;
+  const float u = glm::dot(s, p) * inverse;
+  if (!(u >= 0 && u <= 1)) return false;  // written so that NaN fails too
+  const glm::vec3 q = glm::cross(s, edge1);
+  const float v = glm::dot(direction, q) * inverse;
+  if (!(v >= 0 && u + v <= 1)) return false;
+  const float distance = glm::dot(edge2, q) * inverse;
+  if (!(distance >= 0 && distance <= maxT)) return false;
+  t = distance;
+  return true;
+}
+
 SharedTrees& Trees() {
   static SharedTrees trees;
   return trees;
@@ -129,7 +161,7 @@ std::vector<std::uint32_t> TriangleBvh::SortByCell() {
   std::vector<glm::vec3> centres(triangles);
   Bounds around;
   for (std::uint32_t i = 0; i < triangles; ++i) {
-    centres[i] = (Corner(i, 0) + Corner(i, 1) + Corner(i, 2)) / 3.0f;
+    centres[i] = (Corner(*mesh_, i, 0) + Corner(*mesh_, i, 1) + Corner(*mesh_, i, 2)) / 3.0f;
     around.Encapsulate(centres[i]);
   }
   // cubic cells, so a thin mesh is cut across its breadth before its depth
@@ -147,13 +179,9 @@ std::vector<std::uint32_t> TriangleBvh::SortByCell() {
   return codes;
 }
 
-glm::vec3 TriangleBvh::Corner(std::uint32_t triangle, int corner) const {
-  return mesh_->vertices[mesh_->indices[3 * triangle + static_cast<std::uint32_t>(corner)]];
-}
-
 Bounds TriangleBvh::TriangleBounds(std::uint32_t triangle) const {
   Bounds b;
-  for (int c = 0; c < 3; ++c) b.Encapsulate(Corner(triangle, c));
+  for (int c = 0; c < 3; ++c) b.Encapsulate(Corner(*mesh_, triangle, c));
   return b;
 }
 
@@ -176,28 +204,6 @@ std::uint32_t TriangleBvh::Build(std::uint32_t first, std::uint32_t count, const
   Grow(node.bounds, nodes_[right].bounds);
   node.first = right;
   return index;
-}
-
-bool TriangleBvh::IntersectTriangle(std::uint32_t triangle, const glm::vec3& origin, const glm::vec3& direction,
-                                    float maxT, float& t) const {
-  // Möller–Trumbore, accepting either winding
-  const glm::vec3 a = Corner(triangle, 0);
-  const glm::vec3 edge1 = Corner(triangle, 1) - a;
-  const glm::vec3 edge2 = Corner(triangle, 2) - a;
-  const glm::vec3 p = glm::cross(direction, edge2);
-  const float det = glm::dot(edge1, p);
-  if (std::abs(det) < kParallelEpsilon) return false;
-  const float inverse = 1.0f / det;
-  const glm::vec3 s = origin - a;
-  const float u = glm::dot(s, p) * inverse;
-  if (!(u >= 0 && u <= 1)) return false;  // written so that NaN fails too
-  const glm::vec3 q = glm::cross(s, edge1);
-  const float v = glm::dot(direction, q) * inverse;
-  if (!(v >= 0 && u + v <= 1)) return false;
-  const float distance = glm::dot(edge2, q) * inverse;
-  if (!(distance >= 0 && distance <= maxT)) return false;
-  t = distance;
-  return true;
 }
 
 // A ray's constants for the box tests. Each box is widened by a slack well above the rounding of
@@ -254,7 +260,7 @@ bool TriangleBvh::Intersect(const glm::vec3& origin, const glm::vec3& direction,
       for (std::uint32_t i = node.first; i < node.first + node.count; ++i) {
         float distance = 0;
         const std::uint32_t triangle = order_[i];
-        if (IntersectTriangle(triangle, origin, direction, best, distance) &&
+        if (Crosses(*mesh_, triangle, origin, direction, best, distance) &&
             (!found || distance < best || triangle < bestTriangle)) {
           found = true;
           best = distance;
@@ -280,7 +286,27 @@ bool TriangleBvh::Intersect(const glm::vec3& origin, const glm::vec3& direction,
   }
   if (!found) return false;
   t = best;
-  faceNormal = glm::cross(Corner(bestTriangle, 1) - Corner(bestTriangle, 0), Corner(bestTriangle, 2) - Corner(bestTriangle, 0));
+  faceNormal = FaceNormal(*mesh_, bestTriangle);
+  return true;
+}
+
+bool TriangleBvh::IntersectEach(const MeshData& mesh, const glm::vec3& origin, const glm::vec3& direction, float maxT,
+                                float& t, glm::vec3& faceNormal) {
+  bool found = false;
+  float best = maxT;
+  std::uint32_t bestTriangle = 0;
+  const auto triangles = static_cast<std::uint32_t>(mesh.TriangleCount());
+  for (std::uint32_t triangle = 0; triangle < triangles; ++triangle) {
+    float distance = 0;
+    if (Crosses(mesh, triangle, origin, direction, best, distance) && (!found || distance < best)) {
+      found = true;
+      best = distance;
+      bestTriangle = triangle;
+    }
+  }
+  if (!found) return false;
+  t = best;
+  faceNormal = FaceNormal(mesh, bestTriangle);
   return true;
 }
 

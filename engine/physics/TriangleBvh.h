@@ -27,6 +27,10 @@ class TriangleBvh {
   // the shape of the tree.
   bool Intersect(const glm::vec3& origin, const glm::vec3& direction, float maxT, float& t,
                  glm::vec3& faceNormal) const;
+  // The same answer without a tree, by testing each triangle of a valid mesh: cheaper than building
+  // a tree for the first few rays that reach a mesh.
+  static bool IntersectEach(const MeshData& mesh, const glm::vec3& origin, const glm::vec3& direction, float maxT,
+                            float& t, glm::vec3& faceNormal);
 
  private:
   struct Node {
@@ -38,9 +42,6 @@ class TriangleBvh {
   std::uint32_t Build(std::uint32_t first, std::uint32_t count, const std::vector<std::uint32_t>& codes, int depth);
   std::vector<std::uint32_t> SortByCell();
   Bounds TriangleBounds(std::uint32_t triangle) const;
-  bool IntersectTriangle(std::uint32_t triangle, const glm::vec3& origin, const glm::vec3& direction, float maxT,
-                         float& t) const;
-  glm::vec3 Corner(std::uint32_t triangle, int corner) const;
 
   const MeshData* mesh_ = nullptr;
   std::shared_ptr<const MeshData> owner_;  // set for shared trees

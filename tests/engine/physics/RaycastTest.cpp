@@ -184,22 +184,31 @@ TEST_F(RaycastTest, CollidersOfOneMeshShareItsTreeAndEachMeshIsHitWhereItIs) {
   }
 }
 
-// Only the pieces a ray reaches pay for a tree; the box the broad phase reads is the tree's own.
-TEST_F(RaycastTest, AMeshGetsItsTreeWithTheFirstRayThatReachesIt) {
+// Only the pieces rays reach often pay for a tree: the first rays test each triangle and find what
+// the tree finds. The box the broad phase reads is the tree's own.
+TEST_F(RaycastTest, AMeshGetsItsTreeOnceRaysHaveReachedItOften) {
   MeshCollider* left = AddMesh("left", {0, 0, 5}, WavySheet(8));
   MeshCollider* right = AddMesh("right", {20, 0, 5}, WavySheet(6));
   EXPECT_EQ(left->Tree(), nullptr);
   EXPECT_FALSE(left->LocalBounds().IsEmpty());
-  EXPECT_EQ(FirstHit(Ray({4, 4, -10}, kForward)), "left");
+  const Ray slanted({4, 4, -10}, glm::normalize(glm::vec3(0.05f, 0.02f, 1)));
+  RaycastHit first;
+  ASSERT_TRUE(Physics::Raycast(slanted, first));
+  for (int i = 1; i < MeshCollider::kRaysBeforeTree; ++i) ASSERT_EQ(FirstHit(slanted), "left");
+  EXPECT_EQ(left->Tree(), nullptr) << "the first rays test each triangle";
+  RaycastHit withTree;
+  ASSERT_TRUE(Physics::Raycast(slanted, withTree));
   ASSERT_NE(left->Tree(), nullptr);
-  EXPECT_EQ(right->Tree(), nullptr) << "the ray never came near it";
+  EXPECT_EQ(withTree.distance, first.distance);
+  ExpectNear(withTree.normal, first.normal, 0);
+  EXPECT_EQ(FirstHit(Ray({24, 4, -10}, kForward)), "right");
+  EXPECT_EQ(right->Tree(), nullptr) << "one ray came near it";
   ExpectNear(left->LocalBounds().min, left->Tree()->RootBounds().min, 0);
   ExpectNear(left->LocalBounds().max, left->Tree()->RootBounds().max, 0);
-  EXPECT_EQ(FirstHit(Ray({24, 4, -10}, kForward)), "right");
-  EXPECT_NE(right->Tree(), nullptr);
-  left->SetSharedMesh(OneTriangle());  // a new shape: its tree waits for the next ray again
+  left->SetSharedMesh(OneTriangle());  // a new shape: its rays are counted again
   EXPECT_EQ(left->Tree(), nullptr);
   EXPECT_EQ(FirstHit(Ray({0.2f, 0.2f, -10}, kForward)), "left");
+  EXPECT_EQ(left->Tree(), nullptr);
 }
 
 TEST_F(RaycastTest, SkipsCollidersThatAreSwitchedOff) {

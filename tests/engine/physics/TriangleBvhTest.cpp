@@ -117,6 +117,9 @@ TEST(TriangleBvhTest, FindsTheNearestHitOfTestingEveryTriangleExactly) {
     got.found = tree.Intersect(ray.origin, ray.direction, kInfinity, got.t, got.normal);
     const Answer want = EveryTriangle(alone, ray.origin, ray.direction);
     ASSERT_EQ(got, want) << ray.name;
+    Answer each;
+    each.found = TriangleBvh::IntersectEach(mesh, ray.origin, ray.direction, kInfinity, each.t, each.normal);
+    ASSERT_EQ(each, want) << ray.name << ", without a tree";
     if (got.found) {
       ++hits;
       EXPECT_GT(glm::length(got.normal), 0) << ray.name << ": a triangle with no area is never hit";
