@@ -49,15 +49,19 @@ void Canvas::Refresh() {
 void Canvas::FitToScreen(RectTransform& rect) {
   IAppFacts& app = Engine::Current().App();
   glm::vec2 screen(static_cast<float>(app.ScreenWidth()), static_cast<float>(app.ScreenHeight()));
-  scaleFactor_ = ScaleFor(screen, referenceResolution_, match_);
   Transform& t = GetTransform();
   const glm::vec3 scale{scaleFactor_, scaleFactor_, 1};
-  if (t.LocalScale() != scale) t.SetLocalScale(scale);
+  const bool sameFit = fitted_.valid && fitted_.screen == screen && fitted_.reference == referenceResolution_ &&
+                       fitted_.match == match_ && fitted_.change == GetGameObject().ChangeVersion();
+  if (sameFit && t.LocalScale() == scale && !rect.MovedSinceWritten()) return;
+  scaleFactor_ = ScaleFor(screen, referenceResolution_, match_);
+  if (t.LocalScale() != glm::vec3(scaleFactor_, scaleFactor_, 1)) t.SetLocalScale({scaleFactor_, scaleFactor_, 1});
   // The setters skip unchanged values; a changed one marks the canvas for a layout pass.
   rect.SetAnchors({0, 0}, {0, 0});
   rect.SetPivot({0, 0});
   rect.SetSizeDelta(screen / scaleFactor_);
   if (rect.AnchoredPosition() != glm::vec2(0)) rect.SetAnchoredPosition({0, 0});
+  fitted_ = {screen, referenceResolution_, match_, GetGameObject().ChangeVersion(), true};
 }
 
 // Nothing the layout reads changed since the last pass: no rectangle, layout field, child, component

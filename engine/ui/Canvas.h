@@ -75,6 +75,15 @@ class Canvas : public Component {
     bool valid = false;
   };
 
+  // The screen and settings the canvas was last fitted to, with its change version after the fit.
+  struct Fitted {
+    glm::vec2 screen{0};
+    glm::vec2 reference{0};
+    float match = 0;
+    unsigned change = 0;
+    bool valid = false;
+  };
+
   void FitToScreen(RectTransform& rect);
   bool LayoutStands(bool active) const;
   const Gathered& Gather(bool active) const;
@@ -83,6 +92,7 @@ class Canvas : public Component {
   float match_ = 0;
   int sortingOrder_ = 0;
   float scaleFactor_ = 1;
+  Fitted fitted_;
   mutable Gathered gathered_;
   LaidOut laidOut_;
   int layoutPasses_ = 0;
