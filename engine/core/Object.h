@@ -30,8 +30,14 @@ class Object {
   // True once Destroy was asked for; the object itself goes at the end of the frame.
   bool IsPendingDestroy() const { return pendingDestroy_; }
 
-  // Resolves a handle; null when the object is gone.
-  static Object* Resolve(ObjectHandle handle);
+  // Resolves a handle; null when the object is gone. Inline: every weak handle is read through it,
+  // many times a frame.
+  static Object* Resolve(ObjectHandle handle) {
+    const SlotTable& table = Slots();
+    if (handle.index >= table.slots.size()) return nullptr;
+    const Slot& slot = table.slots[handle.index];  // slot 0 stays empty
+    return slot.generation == handle.generation ? slot.object : nullptr;
+  }
   static size_t LiveCount();
 
   // Every live object of type T (data assets included), in creation order of their slots.
@@ -50,9 +56,21 @@ class Object {
   void MarkPendingDestroy() { pendingDestroy_ = true; }
 
  private:
+  struct Slot {
+    Object* object = nullptr;
+    std::uint32_t generation = 0;
+  };
+  struct SlotTable {
+    std::vector<Slot> slots{Slot{}};  // slot 0 stays empty
+    std::vector<std::uint32_t> freeSlots;
+    size_t live = 0;
+  };
+  static SlotTable& Slots() {
+    static SlotTable table;
+    return table;
+  }
   template <class F>
   static void ForEachLive(F&& visit);
-  static const std::vector<Object*>& LiveSlots();
 
   ObjectHandle handle_;
   std::string name_;
@@ -61,8 +79,8 @@ class Object {
 
 template <class F>
 void Object::ForEachLive(F&& visit) {
-  for (Object* object : LiveSlots()) {
-    if (object) visit(object);
+  for (const Slot& slot : Slots().slots) {
+    if (slot.object) visit(slot.object);
   }
 }
 
