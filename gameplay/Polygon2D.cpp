@@ -123,9 +123,14 @@ Polygon2D::Points Polygon2D::ClipHalfPlane(const Points& polygon, glm::vec2 norm
   return out;
 }
 
-Polygon2D::Points Polygon2D::Inset(const Points& polygon, float distance) {
-  Points out;
+Polygon2D::Points Polygon2D::Inset(const Points& polygon, float distance) { return Inset(polygon, WaysIn(polygon), distance); }
+
+Polygon2D::InsetWays Polygon2D::WaysIn(const Points& polygon) {
+  InsetWays ways;
   const size_t n = polygon.size();
+  ways.bisectors.reserve(n);
+  ways.slants.reserve(n);
+  ways.halfAcross.reserve(n);
   for (size_t i = 0; i < n; ++i) {
     const glm::vec2 prev = polygon[(i + n - 1) % n], here = polygon[i], next = polygon[(i + 1) % n];
     const glm::vec2 e1 = glm::normalize(here - prev), e2 = glm::normalize(next - here);
@@ -133,11 +138,21 @@ Polygon2D::Points Polygon2D::Inset(const Points& polygon, float distance) {
     glm::vec2 bisector = n1 + n2;
     const float length = glm::length(bisector);
     bisector = length > 1e-5f ? bisector / length : n1;
-    float mitre = std::min(distance / std::max(glm::dot(bisector, n1), 0.25f), distance * 2.5f);
+    ways.bisectors.push_back(bisector);
+    ways.slants.push_back(std::max(glm::dot(bisector, n1), 0.25f));
     // Where the polygon is thinner than twice the distance (a heart's tip) the two sides would cross
     // and the inset poke out into the neighbouring piece: each point stops half way to the far side.
-    mitre = std::min(mitre, 0.5f * DistanceAcross(polygon, i, bisector));
-    out.push_back(here + bisector * mitre);
+    ways.halfAcross.push_back(0.5f * DistanceAcross(polygon, i, bisector));
+  }
+  return ways;
+}
+
+Polygon2D::Points Polygon2D::Inset(const Points& polygon, const InsetWays& ways, float distance) {
+  Points out;
+  out.reserve(polygon.size());
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const float mitre = std::min(std::min(distance / ways.slants[i], distance * 2.5f), ways.halfAcross[i]);
+    out.push_back(polygon[i] + ways.bisectors[i] * mitre);
   }
   return out;
 }

@@ -26,6 +26,15 @@ class Polygon2D {
   // Every vertex moved inward by distance along its corner's bisector (mitre, capped), and never
   // more than half way across the polygon, so the inset stays inside it.
   static Points Inset(const Points& polygon, float distance);
+  // Each vertex's way in, which Inset follows whatever the distance: worked out once, it makes the
+  // insets of one outline by several distances (a bevel's rings) without measuring it again.
+  struct InsetWays {
+    std::vector<glm::vec2> bisectors;
+    std::vector<float> slants;      // of a bisector to its corner's incoming edge, at least a quarter
+    std::vector<float> halfAcross;  // half the way across the polygon along the bisector
+  };
+  static InsetWays WaysIn(const Points& polygon);
+  static Points Inset(const Points& polygon, const InsetWays& ways, float distance);
   // How far a ray from the vertex along direction runs before it meets another edge (max: never).
   static float DistanceAcross(const Points& polygon, size_t vertex, glm::vec2 direction);
   static Points Translated(Points polygon, glm::vec2 by);

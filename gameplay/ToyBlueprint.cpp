@@ -107,11 +107,12 @@ void ToyBlueprint::MakeGeometry() {
                                     .socketRadius = r.bubbleRadius * kSocketScale,
                                     .socketHeight = SocketHeight(r)};
   for (const ToyLayout::Part& part : layout.parts) {
-    auto piece = ToyMeshes::Piece(part.outline, part.bubbles, shape);
+    const Polygon2D::InsetWays ways = Polygon2D::WaysIn(part.outline);  // the rim's and the zone's insets
+    auto piece = ToyMeshes::Piece(part.outline, ways, part.bubbles, shape);
     // rays take the drawn mesh's own positions and full index list, every face and detail alike
     partColliders.push_back(piece->Triangles());
     partMeshes.push_back(std::move(piece));
-    zoneSheets.push_back(ToyMeshes::Sheet(Polygon2D::Inset(part.outline, kZoneSeam)));
+    zoneSheets.push_back(ToyMeshes::Sheet(Polygon2D::Inset(part.outline, ways, kZoneSeam)));
   }
   glm::vec2 min, max;
   Polygon2D::Bounds(layout.outline, min, max);

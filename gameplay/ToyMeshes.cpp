@@ -11,10 +11,9 @@ constexpr float kHalfPi = 1.5707963f;
 
 glm::vec2 PlanarUv(glm::vec2 p) { return p * 0.25f + glm::vec2(0.5f); }
 
-// One ring of the rim: the outline inset and lifted to z; returns the index of its first vertex.
-std::uint32_t AddRing(engine::Mesh& mesh, const Polygon2D::Points& outline, float inset, float z) {
+// One ring of the rim, lifted to z; returns the index of its first vertex.
+std::uint32_t AddRing(engine::Mesh& mesh, const Polygon2D::Points& ring, float z) {
   const auto first = static_cast<std::uint32_t>(mesh.VertexCount());
-  const Polygon2D::Points ring = inset > 0 ? Polygon2D::Inset(outline, inset) : outline;
   for (glm::vec2 p : ring) mesh.AddVertex({p.x, p.y, z}, {0, 0, z < 0 ? -1.0f : 1.0f}, PlanarUv(p));
   return first;
 }
@@ -116,17 +115,24 @@ void AddSocketTriangles(std::vector<std::uint32_t>& out, std::uint32_t first, in
 }
 }  // namespace
 
-ToyMeshes::SlabRuns ToyMeshes::AddSlab(engine::Mesh& mesh, const Polygon2D::Points& outline, float depth, float bevel) {
+ToyMeshes::SlabRuns ToyMeshes::AddSlab(engine::Mesh& mesh, const Polygon2D::Points& outline,
+                                       const Polygon2D::InsetWays& ways, float depth, float bevel) {
   const float half = depth * 0.5f;
   bevel = std::clamp(bevel, 0.0f, half * 0.9f);
+  // a quarter round's rings, from the face out to the rim; the back round steps back in by the same
+  std::vector<Polygon2D::Points> steps;
+  for (int k = 0; k <= kRimSteps; ++k) {
+    const float inset = bevel * (1 - std::sin(kHalfPi * static_cast<float>(k) / kRimSteps));
+    steps.push_back(inset > 0 ? Polygon2D::Inset(outline, ways, inset) : outline);
+  }
   std::vector<std::uint32_t> rings;
   for (int k = 0; k <= kRimSteps; ++k) {  // front quarter round, from the face out to the rim
     const float phi = kHalfPi * static_cast<float>(k) / kRimSteps;
-    rings.push_back(AddRing(mesh, outline, bevel * (1 - std::sin(phi)), -(half - bevel) - bevel * std::cos(phi)));
+    rings.push_back(AddRing(mesh, steps[static_cast<size_t>(k)], -(half - bevel) - bevel * std::cos(phi)));
   }
   for (int k = kRimSteps; k >= 0; --k) {  // back quarter round, from the rim in to the face
     const float phi = kHalfPi * static_cast<float>(k) / kRimSteps;
-    rings.push_back(AddRing(mesh, outline, bevel * (1 - std::sin(phi)), (half - bevel) + bevel * std::cos(phi)));
+    rings.push_back(AddRing(mesh, steps[static_cast<size_t>(k)], (half - bevel) + bevel * std::cos(phi)));
   }
   SlabRuns runs;
   const auto n = static_cast<std::uint32_t>(outline.size());
@@ -142,16 +148,16 @@ ToyMeshes::SlabRuns ToyMeshes::AddSlab(engine::Mesh& mesh, const Polygon2D::Poin
   for (size_t r = 0; r + 2 <= wall; r += 2) band(runs.coarseRim, rings[r], rings[r + 2]);
   band(runs.coarseRim, rings[wall], rings[wall + 1]);
   for (size_t r = wall + 1; r + 2 < rings.size(); r += 2) band(runs.coarseRim, rings[r], rings[r + 2]);
-  const std::vector<std::uint32_t> cap = Polygon2D::Triangulate(Polygon2D::Inset(outline, bevel));
+  const std::vector<std::uint32_t> cap = Polygon2D::Triangulate(Polygon2D::Inset(outline, ways, bevel));
   AddCap(runs.front, cap, rings.front(), true);
   AddCap(runs.back, cap, rings.back(), false);
   return runs;
 }
 
-std::shared_ptr<engine::Mesh> ToyMeshes::Piece(const Polygon2D::Points& outline, const std::vector<glm::vec2>& bubbles,
-                                               const PieceShape& shape) {
+std::shared_ptr<engine::Mesh> ToyMeshes::Piece(const Polygon2D::Points& outline, const Polygon2D::InsetWays& ways,
+                                               const std::vector<glm::vec2>& bubbles, const PieceShape& shape) {
   auto mesh = std::make_shared<engine::Mesh>("toy piece");
-  const SlabRuns slab = AddSlab(*mesh, outline, shape.depth, shape.bevel);
+  const SlabRuns slab = AddSlab(*mesh, outline, ways, shape.depth, shape.bevel);
   // The slab alone decides its normals; the sockets bring their own.
   mesh->SetIndices(Joined({&slab.rim, &slab.front, &slab.back}));
   mesh->RecalculateNormals();

@@ -18,9 +18,10 @@ class ToyMeshes {
     float socketRadius = 0;  // its outer edge
     float socketHeight = 0;  // how far its top stands out from the slab's face
   };
-  // The slab of the outline with a socket round each bubble position on both faces.
-  static std::shared_ptr<engine::Mesh> Piece(const Polygon2D::Points& outline, const std::vector<glm::vec2>& bubbles,
-                                             const PieceShape& shape);
+  // The slab of the outline with a socket round each bubble position on both faces; ways are the
+  // outline's (Polygon2D::WaysIn), which its rim's rings step in along.
+  static std::shared_ptr<engine::Mesh> Piece(const Polygon2D::Points& outline, const Polygon2D::InsetWays& ways,
+                                             const std::vector<glm::vec2>& bubbles, const PieceShape& shape);
   // A dome raised toward -z from baseZ (the front face's socket top) and its copy standing on -baseZ,
   // a bowl in the back face.
   static std::shared_ptr<engine::Mesh> Bubble(float radius, float height, float baseZ);
@@ -33,5 +34,6 @@ class ToyMeshes {
   struct SlabRuns {
     std::vector<std::uint32_t> rim, coarseRim, front, back;
   };
-  static SlabRuns AddSlab(engine::Mesh& mesh, const Polygon2D::Points& outline, float depth, float bevel);
+  static SlabRuns AddSlab(engine::Mesh& mesh, const Polygon2D::Points& outline, const Polygon2D::InsetWays& ways,
+                          float depth, float bevel);
 };
