@@ -134,6 +134,7 @@ bool SdlShell::CreateWindowAndContext(const ShellConfig& config, int samples, bo
   if (window_) SDL_DestroyWindow(window_);  // the context attributes are taken when the window is made
   window_ = nullptr;
   SetContextAttributes(flavour_, samples);
+  requestedSamples_ = samples;
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (hidden) flags |= SDL_WINDOW_HIDDEN;
@@ -165,8 +166,10 @@ bool SdlShell::CreateRenderer(std::string& error) {
     error = "cannot start the OpenGL renderer: " + error;
     return false;
   }
+  // Asking the driver costs llvmpipe about 2 MB that it keeps, so a window made with one sample a
+  // pixel is taken at its word.
   int samples = 0;
-  SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
+  if (requestedSamples_ > 0) SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
   samples = std::max(samples, 1);
   Log::Info("OpenGL " + renderer->DriverDescription() + ", " + std::to_string(samples) + (samples == 1 ? " sample" : " samples") +
             " a pixel");

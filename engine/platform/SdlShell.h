@@ -49,6 +49,7 @@ class SdlShell final : public AppShell {
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
+  int requestedSamples_ = 0;  // what the window's pixel format was asked for
   bool sdlStarted_ = false;
   GlRenderer::Flavour flavour_ = GlRenderer::Flavour::Core33;
   std::unique_ptr<Engine> engine_;
