@@ -36,10 +36,12 @@ class TypeCastCache {
     std::ptrdiff_t offset = 0;
   };
   // Open addressing, at most half full. Plain data, so reading it needs no per-thread set-up check.
+  // No member initialisers: clang refuses them in a class's own static member's initialiser, and a
+  // value-initialised table is all zero anyway.
   struct Table {
-    Known* slots = nullptr;
-    std::size_t mask = 0;
-    std::size_t used = 0;
+    Known* slots;
+    std::size_t mask;
+    std::size_t used;
   };
   template <class T>
   static inline thread_local Table table_{};
