@@ -8,8 +8,7 @@ namespace engine {
 
 // A data asset named by resource path and read from the asset database only when first asked for,
 // so an owner may name many assets and pay for the few it uses. The answer is kept, a failure too:
-// a broken or missing asset (logged by the database) is looked up once. Two references are equal
-// when they name the same path.
+// a broken or missing asset (logged by the database) is looked up once.
 template <class T>
 class AssetRef {
  public:
@@ -19,8 +18,6 @@ class AssetRef {
   AssetRef(T* asset) : path_(asset ? asset->AssetPath() : std::string()), asset_(asset) {}
 
   const std::string& Path() const { return path_; }
-  // Nothing named: Get() is null without a look-up.
-  bool IsEmpty() const { return path_.empty() && !asset_; }
   // Get() has been answered (or needs no look-up); a later Get() reads nothing.
   bool IsResolved() const { return resolved_; }
   // Looked up, and absent, broken or of another type.
@@ -38,10 +35,6 @@ class AssetRef {
     if (!asset) return false;
     if (asset_ == asset) return true;
     return !path_.empty() && path_ == asset->AssetPath();
-  }
-
-  friend bool operator==(const AssetRef& a, const AssetRef& b) {
-    return a.path_.empty() && b.path_.empty() ? a.asset_ == b.asset_ : a.path_ == b.path_;
   }
 
  private:

@@ -139,24 +139,23 @@ TEST_F(AssetTest, AReferenceReadsItsAssetOnFirstUseAndKeepsTheAnswer) {
   EXPECT_EQ(otherType.Get(), nullptr);
   EXPECT_TRUE(otherType.IsBroken());
   const AssetRef<PriceList> nothing;
-  EXPECT_TRUE(nothing.IsEmpty() && nothing.IsResolved() && !nothing.IsBroken());
+  EXPECT_TRUE(nothing.IsResolved() && !nothing.IsBroken());
   EXPECT_EQ(nothing.Get(), nullptr);
 }
 
-TEST_F(AssetTest, ReferencesAreEqualByPathAndNameAnAssetWithoutReadingIt) {
+TEST_F(AssetTest, AReferenceNamesAnAssetByPathWithoutReadingIt) {
   Write("Shop/Prices", R"({"type": "PriceList", "fields": {"price": 300}})");
   auto* made = engine.Assets().Add("Shop/Made", std::make_unique<PriceList>());
   const AssetRef<PriceList> byPath(engine.Assets(), "Shop/Made"), atHand(made), unread(engine.Assets(), "Shop/Prices");
-  EXPECT_TRUE(byPath == atHand);
-  EXPECT_FALSE(byPath == unread);
   EXPECT_TRUE(byPath.Names(made));
+  EXPECT_TRUE(atHand.Names(made));
   EXPECT_FALSE(byPath.IsResolved());
   EXPECT_FALSE(unread.Names(made));
   EXPECT_FALSE(unread.Names(nullptr));
   PriceList unnamed;  // made in code and never added: it has no path, so only itself is it
   EXPECT_TRUE(AssetRef<PriceList>(&unnamed).Names(&unnamed));
-  EXPECT_FALSE(AssetRef<PriceList>(&unnamed) == AssetRef<PriceList>(made));
-  EXPECT_FALSE(AssetRef<PriceList>(&unnamed) == AssetRef<PriceList>());
+  EXPECT_FALSE(AssetRef<PriceList>(&unnamed).Names(made));
+  EXPECT_FALSE(AssetRef<PriceList>().Names(&unnamed));
 
   // whether an asset is there, without reading it
   EXPECT_TRUE(engine.Assets().Exists("Shop/Prices"));
