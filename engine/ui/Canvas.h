@@ -41,8 +41,6 @@ class Canvas : public Component {
   // The drawn graphics under this canvas, back to front (hierarchy order), kept until the shape of
   // the tree under the canvas changes.
   const std::vector<Graphic*>& DrawnGraphics() const;
-  std::vector<Graphic*> GraphicsInDrawOrder() const { return DrawnGraphics(); }
-  void GraphicsInDrawOrder(std::vector<Graphic*>& out) const { out = DrawnGraphics(); }
   // Every active root canvas of the loaded scenes, back to front.
   static std::vector<Canvas*> ActiveRootCanvases();
   static void ActiveRootCanvases(std::vector<Canvas*>& out);
